@@ -1,0 +1,71 @@
+#pragma once
+
+// The configuration variables: one process-wide set mirroring the stored
+// settings while the program runs. Each holds its built-in default until the
+// settings are loaded (see TConfig / LoadAll).
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace werdana {
+
+struct ConfigVariables
+{
+    // Section "Konfiguracja"
+    bool drukNaGiloszu = true;                 // "Druk na giloszu"
+    int zestawWzorow = 0;                      // "Zestaw wzorów"
+    bool drugieImie = false;                   // "Drugie imię"
+    int numerNaSwiadectwie = 1;                // "Numer na świadectwie"
+    bool kreskowanie = true;                   // "Kreskowanie"
+    QString adnotacja1 = QStringLiteral(
+        "uczeń/uczennica realizował(a) program nauczania dostosowany do indywidualnych możliwości i potrzeb na "
+        "podstawie orzeczenia");               // "Adnotacja 1"
+    QString adnotacja2 = QStringLiteral("wydanego przez zespół orzekający działający w"); // "Adnotacja 2"
+    bool autoUpdate = true;                    // "Auto update"
+    bool pokazujGilosz = true;                 // "Pokazuj gilosz"
+    int kryteriumSortowania = 0;               // "Kryterium sortowania"
+    bool odmieniajImie = false;                // "Odmieniaj imię"
+    bool pierwszaKonfiguracja = true;          // "Pierwsza konfiguracja"
+    QString ostatniKatalog;                    // "Ostatni katalog"
+    QString ostatniKatalogSmt;                 // "Ostatni katalog SMT"
+    bool sprawdzajPesel = true;                // "Sprawdzaj PESEL"
+    bool poradaDnia = true;                    // "Porada dnia"
+    int ostatniaPorada = 0;                    // "Ostatnia porada"
+    bool instalujDomyslnySchemat = true;       // "Instaluj domyślny schemat"
+    bool drukujRaportZRamka = false;           // "Drukuj raport z ramką"
+    bool wiodaceZero = false;                  // "Wiodące zero"
+    int dupleks = 0;                           // "Dupleks"
+    bool nieUstawiajPapieru = false;           // "Nie ustawiaj papieru"
+    bool idUczniowNaSeriachArkuszy = false;    // "ID uczniów na seriach arkuszy"
+    bool automatycznaDataUchwaly = false;      // "Automatyczna data uchwały na arkuszu"
+    bool niePytajOSchemat = true;              // "Nie pytaj o schemat"
+    bool kreskowanieCzesciowe = false;         // "Kreskowanie częściowe"
+    bool zapisujUstawieniaGlobalne = true;     // "Zapisuj ustawienia globalne"
+    // "Kolor stat 1" .. "Kolor stat 8": platform colour values (red in the lowest byte)
+    std::array<std::int32_t, 8> kolorStat = {0xCECEFF, 0xD5FFFF, 0xDDE7BC, 0xF0CAA6, 0xC0C0C0, 0x008000, 0x008080,
+        0x800000};
+
+    // Section "Dane szkoły", in stored order: "sp_przed", "sp_po", "sp_nr",
+    // "im_1", "im_2", "szkola_w", "szkola_woj".
+    std::array<QString, 7> daneSzkoly;
+
+    // Section "Lista wyrazów": words that must not end a printed line.
+    QStringList listaWyrazow;
+
+    // Read from the machine-wide key only, never written.
+    QString serwerAktualizacji;                // "Serwer aktualizacji"
+    QString podkatalogAktualizacji = QStringLiteral("/Werdana/" QT_STRINGIFY(WERDANA_VERSION_MAJOR) "/");
+};
+
+// Names of the school data values, in stored order; they are also the names
+// of the certificate fields the values are copied into.
+inline constexpr std::array<const char *, 7> SchoolDataNames = {
+    "sp_przed", "sp_po", "sp_nr", "im_1", "im_2", "szkola_w", "szkola_woj"};
+
+// The process-wide variables.
+ConfigVariables &Cfg();
+
+} // namespace werdana

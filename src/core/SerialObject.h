@@ -1,0 +1,169 @@
+#pragma once
+
+#include "Errors.h"
+#include "SerialStream.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace werdana {
+
+// Version of the group file being read; set by the root record before any
+// nested record is read. Writers ignore it and always write the newest layout.
+inline int FormatVersion = 0;
+
+// Base of every persistent record: fields are read and written in a fixed
+// order, with no tags or lengths.
+class TSerialObject
+{
+public:
+    virtual ~TSerialObject() = default;
+    virtual void Read(TInputStream &stream) = 0;
+    virtual void Write(TOutputStream &stream) const = 0;
+};
+
+// A persistent text in Windows-1250 bytes.
+class TSerialString : public TSerialObject
+{
+public:
+    TSerialString() = default;
+    explicit TSerialString(std::string text) : Tekst(std::move(text)) {}
+
+    void Read(TInputStream &stream) override { Tekst = stream.readString(); }
+    void Write(TOutputStream &stream) const override { stream.writeString(Tekst); }
+
+    std::string Tekst;
+};
+
+// A persistent record with a 32-bit identifier, unique among its siblings.
+// Identified records derive from it and read or write the number first.
+class TSerialNumer : public TSerialObject
+{
+public:
+    TSerialNumer() = default;
+    explicit TSerialNumer(std::int32_t numer) : Numer(numer) {}
+
+    void Read(TInputStream &stream) override { Numer = stream.readInt32(); }
+    void Write(TOutputStream &stream) const override { stream.writeInt32(Numer); }
+
+    std::int32_t Numer = 0;
+};
+
+// An owned list of records of one kind. Lists never hold null entries.
+template <class T>
+using TList = std::vector<std::unique_ptr<T>>;
+
+template <class T>
+std::unique_ptr<T> MakeAndRead(TInputStream &stream)
+{
+    auto record = std::make_unique<T>();
+    record->Read(stream);
+    return record;
+}
+
+// Reads a count and then that many records, appending them to the list.
+// Nothing is reserved from the stored count: a damaged count fails when the
+// data runs out (and at once when the count exceeds the bytes left, since
+// every record takes at least one byte).
+template <class T, class Make>
+void ReadList(TList<T> &list, TInputStream &stream, Make make)
+{
+    const std::int32_t count = stream.readInt32();
+    if (count <= 0)
+        return;
+    if (std::size_t(count) > stream.remaining())
+        throw StreamReadError();
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<T> item = make(stream);
+        if (!item)
+            throw StreamReadError();
+        list.push_back(std::move(item));
+    }
+}
+
+template <class T>
+void ReadList(TList<T> &list, TInputStream &stream)
+{
+    ReadList(list, stream, &MakeAndRead<T>);
+}
+
+template <class T>
+void WriteList(const TList<T> &list, TOutputStream &stream)
+{
+    stream.writeInt32(static_cast<std::int32_t>(list.size()));
+    for (const auto &item : list)
+        item->Write(stream);
+}
+
+// An absent list is written as an empty one.
+template <class T>
+void WriteList(const TList<T> *list, TOutputStream &stream)
+{
+    if (!list) {
+        stream.writeInt32(0);
+        return;
+    }
+    WriteList(*list, stream);
+}
+
+template <class T>
+void ClearList(TList<T> &list)
+{
+    list.clear();
+}
+
+template <class T>
+void FreeList(std::unique_ptr<TList<T>> &list)
+{
+    list.reset();
+}
+
+template <class T>
+int IndexOfNumer(const TList<T> &list, std::int32_t n)
+{
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]->Numer == n)
+            return static_cast<int>(i);
+    return -1;
+}
+
+template <class T>
+int IndexOfNumer(const TList<T> *list, std::int32_t n)
+{
+    return list ? IndexOfNumer(*list, n) : -1;
+}
+
+template <class T>
+T *FindByNumer(const TList<T> &list, std::int32_t n)
+{
+    const int i = IndexOfNumer(list, n);
+    return i < 0 ? nullptr : list[std::size_t(i)].get();
+}
+
+template <class T>
+T *FindByNumer(const TList<T> *list, std::int32_t n)
+{
+    return list ? FindByNumer(*list, n) : nullptr;
+}
+
+// One more than the largest number in the list; numbers below 1 count as 0.
+template <class T>
+std::int32_t NextNumer(const TList<T> &list)
+{
+    std::int32_t largest = 0;
+    for (const auto &item : list)
+        if (item->Numer > largest)
+            largest = item->Numer;
+    return largest + 1;
+}
+
+// Optional strings: an empty text is a single 0; a non-empty one is 1, 1, 0
+// and then the string. On reading, any non-zero first word is followed by
+// eight bytes that are skipped.
+void ReadOptionalString(TInputStream &stream, std::string &text);
+void WriteOptionalString(TOutputStream &stream, const std::string &text);
+
+} // namespace werdana
