@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace werdana {
+
+enum ExitCode { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// One command of werdana-cli.
+struct CliCommand
+{
+    const char *name;
+    const char *synopsis;    // arguments, as shown by --help
+    const char *description; // one line, Polish
+    int (*run)(const QStringList &args);
+};
+
+// Prints a message on standard error (UTF-8) and returns ExitFailure.
+int Fail(const QString &message);
+// Prints a usage error on standard error and returns ExitUsage.
+int UsageError(const QString &message);
+// Writes bytes to standard output.
+void PrintOut(const QByteArray &bytes);
+
+// The message for a file that cannot be read as the kind its name says.
+QString DamagedFileMessage();
+
+// Takes the value of "--name VALUE" out of args; empty when absent. Sets
+// *missing when the option is there without a value.
+QString TakeOption(QStringList &args, const QString &name, bool *missing = nullptr);
+bool TakeFlag(QStringList &args, const QString &name);
+
+// The file kind by extension, lower case without the dot ("smt", "wdn").
+QString FileKind(const QString &path);
+
+} // namespace werdana

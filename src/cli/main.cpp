@@ -1,0 +1,89 @@
+// werdana-cli: batch work on Werdana's files without a window.
+
+#include "CliCommon.h"
+#include "FileCommands.h"
+#include "SettingOverrides.h"
+
+#include "core/Support.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <iterator>
+
+using namespace werdana;
+
+namespace {
+
+// Every command; later commands join this table.
+const CliCommand commands[] = {
+    {"dump", "PLIK", "wypisuje zawartość pliku (.smt) jako JSON", &RunDump},
+    {"resave", "WEJŚCIE WYJŚCIE", "wczytuje plik i zapisuje go ponownie (z kopią zapasową istniejącego pliku)",
+        &RunResave},
+};
+
+void printHelp()
+{
+    QString text = QStringLiteral(
+        "Użycie: werdana-cli [--setting \"NAZWA=WARTOŚĆ\"]... POLECENIE [ARGUMENTY]\n"
+        "\n"
+        "Polecenia:\n");
+    for (const CliCommand &c : commands)
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.synopsis), QString::fromUtf8(c.description));
+    text += QStringLiteral(
+        "\n"
+        "Opcje:\n"
+        "  --setting \"NAZWA=WARTOŚĆ\"  zmienia ustawienie programu na czas tego wywołania (można powtarzać);\n"
+        "                            ustawienia zapisane w systemie nie są zmieniane\n"
+        "  --help                    wyświetla ten opis\n"
+        "\n"
+        "Kod wyjścia: 0 - powodzenie, 1 - pliku nie można odczytać lub zapisać, 2 - błędne wywołanie.\n");
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+
+    if (args.isEmpty())
+        return UsageError(QStringLiteral("Nie podano polecenia."));
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        printHelp();
+        return ExitOk;
+    }
+
+    QStringList overrides;
+    for (;;) {
+        bool missing = false;
+        const QString setting = TakeOption(args, QStringLiteral("--setting"), &missing);
+        if (missing)
+            return UsageError(QStringLiteral("Opcja --setting wymaga wartości NAZWA=WARTOŚĆ."));
+        if (setting.isNull())
+            break;
+        overrides.append(setting);
+    }
+    if (args.isEmpty())
+        return UsageError(QStringLiteral("Nie podano polecenia."));
+
+    const QString name = args.takeFirst();
+    const CliCommand *command = nullptr;
+    for (const CliCommand &c : commands)
+        if (name == QString::fromUtf8(c.name))
+            command = &c;
+    if (!command)
+        return UsageError(QStringLiteral("Nieznane polecenie: %1").arg(name));
+
+    InitSupport();
+    LoadProgramSettings();
+    for (const QString &setting : overrides) {
+        const QString error = ApplySettingOverride(setting);
+        if (!error.isEmpty())
+            return UsageError(error);
+    }
+    return command->run(args);
+}
