@@ -1,0 +1,156 @@
+#include "Formatter.h"
+
+#include "core/Win1250.h"
+#include "group/Group.h"
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+namespace werdana {
+
+namespace {
+
+// The case letters in the order of NameCase.
+constexpr std::string_view CaseLetters = "MDCBNS";
+
+// Default nouns as Windows-1250 bytes: 0xF1 is "ń", 0xEA "ę", 0xB9 "ą".
+constexpr std::array<std::string_view, NameCaseCount> FemaleNouns = {
+    "uczennica", "uczennicy", "uczennicy", "uczennic\xEA", "uczennic\xB9", "uczennicy"};
+constexpr std::array<std::string_view, NameCaseCount> MaleNouns = {
+    "ucze\xF1", "ucznia", "uczniowi", "ucznia", "uczniem", "uczniu"};
+
+int CaseOfLetter(char letter)
+{
+    const std::size_t pos = CaseLetters.find(letter);
+    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
+}
+
+// Spaces, tabs and line breaks at either end of a sentence.
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::array<char, 256> BuildUpperCaseTable()
+{
+    std::array<char, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        table[std::size_t(b)] = c;
+        const QString text = FromWin1250(std::string_view(&c, 1));
+        if (text.size() != 1)
+            continue;
+        const QChar upper = text.at(0).toUpper();
+        if (upper == text.at(0))
+            continue;
+        const std::string back = ToWin1250(QString(upper));
+        // Upper-case letters missing from the code page come back as '?'.
+        if (back.size() == 1 && back[0] != '?')
+            table[std::size_t(b)] = back[0];
+    }
+    return table;
+}
+
+std::string_view NameForm(const ExpressionSubject &subject, int nameCase, bool useNameForms)
+{
+    if (useNameForms && subject.nameForms && std::size_t(nameCase) < subject.nameForms->size()) {
+        const std::string &form = (*subject.nameForms)[std::size_t(nameCase)]->Tekst;
+        if (!form.empty())
+            return form;
+    }
+    return DefaultNoun(static_cast<NameCase>(nameCase), subject.isFemale());
+}
+
+// Trailing blanks off, a closing period, leading blanks off, a capital first
+// letter. An empty sentence stays empty.
+void FinishSentence(std::string &text)
+{
+    while (!text.empty() && IsBlank(text.back()))
+        text.pop_back();
+    if (text.empty())
+        return;
+    if (text.back() != '.')
+        text.push_back('.');
+    std::size_t first = 0;
+    while (IsBlank(text[first]))
+        ++first;
+    text.erase(0, first);
+    text[0] = UpperCaseWin1250(text[0]);
+}
+
+} // namespace
+
+ExpressionSubject SubjectOf(const TUczen &student)
+{
+    return ExpressionSubject{student.sex, &student.nameForms};
+}
+
+std::string_view DefaultNoun(NameCase nameCase, bool female)
+{
+    const auto index = static_cast<std::size_t>(nameCase);
+    return female ? FemaleNouns[index] : MaleNouns[index];
+}
+
+char UpperCaseWin1250(char c)
+{
+    static const std::array<char, 256> table = BuildUpperCaseTable();
+    return table[static_cast<unsigned char>(c)];
+}
+
+std::string FormatExpression(std::string_view pattern, const ExpressionSubject &subject, bool useNameForms,
+    bool omitLeadingSubject)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    const std::size_t n = pattern.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t special = pattern.find_first_of("$[", i);
+        if (special == std::string_view::npos) {
+            out.append(pattern.substr(i));
+            break;
+        }
+        out.append(pattern.substr(i, special - i));
+        i = special;
+
+        if (pattern[i] == '$') {
+            // A "$" with nothing after it ends the sentence where it stands.
+            if (i + 1 >= n)
+                break;
+            const char next = pattern[i + 1];
+            const int nameCase = CaseOfLetter(next);
+            if (nameCase < 0)
+                out.push_back(next);
+            else if (!(omitLeadingSubject && nameCase == int(NameCase::Nominative) && i == 0))
+                out.append(NameForm(subject, nameCase, useNameForms));
+            i += 2;
+            continue;
+        }
+
+        // "[female/male]": a choice without both of its terminators ends the
+        // sentence before it.
+        const std::size_t slash = pattern.find('/', i + 1);
+        if (slash == std::string_view::npos)
+            break;
+        const std::size_t close = pattern.find(']', slash + 1);
+        if (close == std::string_view::npos)
+            break;
+        if (subject.isFemale())
+            out.append(pattern.substr(i + 1, slash - i - 1));
+        else
+            out.append(pattern.substr(slash + 1, close - slash - 1));
+        i = close + 1;
+    }
+    FinishSentence(out);
+    return out;
+}
+
+std::string FormatExpression(std::string_view pattern, const TUczen &student, bool useNameForms,
+    bool omitLeadingSubject)
+{
+    return FormatExpression(pattern, SubjectOf(student), useNameForms, omitLeadingSubject);
+}
+
+} // namespace werdana
