@@ -101,6 +101,13 @@ CertificateFieldTexts ComposeCertificateFields(const TUczen &student, const TOce
     return result;
 }
 
+void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, const CertificateFieldTexts &fields)
+{
+    TUczenWypDok *data = StudentCertificateData(student, assessmentNumer, true);
+    for (int i = 0; i < CertificateSectionCount; ++i)
+        SetValue(data->values, CertificateSections[std::size_t(i)], fields.texts[std::size_t(i)]);
+}
+
 int FillFields(TUczen *student, TOcena *assessment, FillMode mode, bool useNameForms)
 {
     if (!student || !assessment)
@@ -108,10 +115,8 @@ int FillFields(TUczen *student, TOcena *assessment, FillMode mode, bool useNameF
     if (mode == FillMode::Count)
         return CountLinkedElements(*assessment);
 
-    CertificateFieldTexts fields = ComposeCertificateFields(*student, *assessment, useNameForms);
-    TUczenWypDok *data = StudentCertificateData(*student, assessment->Numer, true);
-    for (int i = 0; i < CertificateSectionCount; ++i)
-        SetValue(data->values, CertificateSections[std::size_t(i)], fields.texts[std::size_t(i)]);
+    const CertificateFieldTexts fields = ComposeCertificateFields(*student, *assessment, useNameForms);
+    StoreCertificateFields(*student, assessment->Numer, fields);
     return fields.sentences;
 }
 

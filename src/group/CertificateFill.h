@@ -40,12 +40,14 @@ struct CertificateFieldTexts
 // tick points outside its element's expression list.
 CertificateFieldTexts ComposeCertificateFields(const TUczen &student, const TOcena &assessment, bool useNameForms);
 
+// Stores the texts under their section keys in the student's certificate
+// data for the assessment (created when missing), replacing the old texts.
+void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, const CertificateFieldTexts &fields);
+
 enum class FillMode { Count, Write };
 
-// Count: the number of linked top-level elements. Write: composes the five
-// texts and stores them in the student's certificate data for the assessment
-// (created when missing), replacing the old texts; returns the number of
-// sentences. Nothing is stored when composing fails. -1 when the student or
+// Count: the number of linked top-level elements. Write: composes and stores
+// the five texts; returns the number of sentences. Nothing is stored when composing fails. -1 when the student or
 // the assessment is missing.
 // useNameForms is the setting "Odmieniaj imię" at the time of the call.
 int FillFields(TUczen *student, TOcena *assessment, FillMode mode, bool useNameForms);
