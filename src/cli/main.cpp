@@ -2,6 +2,7 @@
 
 #include "CliCommon.h"
 #include "FileCommands.h"
+#include "FillCommand.h"
 #include "SettingOverrides.h"
 
 #include "core/Support.h"
@@ -18,9 +19,13 @@ namespace {
 
 // Every command; later commands join this table.
 const CliCommand commands[] = {
-    {"dump", "PLIK", "wypisuje zawartość pliku (.smt) jako JSON", &RunDump},
+    {"dump", "PLIK", "wypisuje zawartość pliku (.smt, .wdn) jako JSON", &RunDump},
     {"resave", "WEJŚCIE WYJŚCIE", "wczytuje plik i zapisuje go ponownie (z kopią zapasową istniejącego pliku)",
         &RunResave},
+    {"fill", "GRUPA --assessment N --student N [--write WYJŚCIE]",
+        "wypisuje jako JSON pola Werdana ucznia wypełnione z zaznaczonych wyrażeń (N to numer rekordu); "
+        "z --write zapisuje je w grupie do pliku WYJŚCIE",
+        &RunFill},
 };
 
 void printHelp()
