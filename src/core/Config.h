@@ -56,8 +56,10 @@ struct ConfigVariables
     QStringList listaWyrazow;
 
     // Read from the machine-wide key only, never written.
-    QString serwerAktualizacji;                // "Serwer aktualizacji"
+    QString serwerAktualizacji = QStringLiteral("aktualizacje.velmor.pl"); // "Serwer aktualizacji"
     QString podkatalogAktualizacji = QStringLiteral("/Werdana/" QT_STRINGIFY(WERDANA_VERSION_MAJOR) "/");
+
+    bool operator==(const ConfigVariables &) const = default;
 };
 
 // Names of the school data values, in stored order; they are also the names
@@ -67,5 +69,31 @@ inline constexpr std::array<const char *, 7> SchoolDataNames = {
 
 // The process-wide variables.
 ConfigVariables &Cfg();
+
+class TConfig;
+
+// Start: the machine-wide values, the two update-server values (machine-wide
+// only), then the per-user values over them. Each read takes the variable's
+// current content as its default.
+void LoadAll(TConfig &config, ConfigVariables &variables);
+// Exit: the per-user values, and the machine-wide ones too when
+// "Zapisuj ustawienia globalne" is on; then the store is closed.
+void SaveAll(TConfig &config, const ConfigVariables &variables);
+// The sections "Konfiguracja", "Dane szkoły" and "Lista wyrazów" of the
+// selected root, in their fixed order. Empty folder values become the user's
+// documents folder.
+void LoadSettings(TConfig &config, ConfigVariables &variables);
+void SaveSettings(TConfig &config, const ConfigVariables &variables);
+
+// The same on MainConfig() and Cfg().
+void LoadAll();
+void SaveAll();
+
+// Replaces the list with the words of "wyrazy.txt" in the folder (Windows-1250,
+// one word a line, blank lines skipped). Any failure leaves the list as it
+// was and returns false.
+bool LoadDefaultWords(QStringList &words, const QString &folder);
+// The same for Cfg().listaWyrazow and the program's folder.
+bool LoadDefaultWords();
 
 } // namespace werdana
