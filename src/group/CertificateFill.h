@@ -47,8 +47,8 @@ void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, const
 enum class FillMode { Count, Write };
 
 // Count: the number of linked top-level elements. Write: composes and stores
-// the five texts; returns the number of sentences. Nothing is stored when composing fails. -1 when the student or
-// the assessment is missing.
+// the five texts and returns the number of sentences; nothing is stored when
+// composing fails. -1 when the student or the assessment is missing.
 // useNameForms is the setting "Odmieniaj imię" at the time of the call.
 int FillFields(TUczen *student, TOcena *assessment, FillMode mode, bool useNameForms);
 
