@@ -1,0 +1,117 @@
+#include "Icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace werdana {
+
+namespace {
+
+QPixmap drawIcon(IconKind kind, int size, bool disabled)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+
+    auto colour = [disabled](QColor c) { return disabled ? QColor(160, 160, 160) : c; };
+    const QColor ink = colour(QColor(60, 60, 60));
+    QPen pen(ink, 1.0);
+    p.setPen(pen);
+
+    switch (kind) {
+    case IconKind::New: {
+        QPainterPath page;
+        page.moveTo(3.5, 1.5);
+        page.lineTo(10, 1.5);
+        page.lineTo(12.5, 4);
+        page.lineTo(12.5, 14.5);
+        page.lineTo(3.5, 14.5);
+        page.closeSubpath();
+        p.fillPath(page, Qt::white);
+        p.drawPath(page);
+        p.setPen(QPen(colour(QColor(40, 150, 60)), 2));
+        p.drawLine(QPointF(11, 9), QPointF(11, 15));
+        p.drawLine(QPointF(8, 12), QPointF(14, 12));
+        break;
+    }
+    case IconKind::Open: {
+        p.setBrush(colour(QColor(235, 195, 90)));
+        p.drawRect(QRectF(1.5, 4.5, 12, 9));
+        p.setBrush(colour(QColor(250, 220, 120)));
+        QPolygonF front;
+        front << QPointF(3.5, 7.5) << QPointF(15, 7.5) << QPointF(13.5, 13.5) << QPointF(1.5, 13.5);
+        p.drawPolygon(front);
+        break;
+    }
+    case IconKind::Save: {
+        p.setBrush(colour(QColor(70, 110, 190)));
+        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 2, 8, 5));
+        p.setBrush(colour(QColor(200, 200, 200)));
+        p.drawRect(QRectF(4.5, 10, 7, 4.5));
+        break;
+    }
+    case IconKind::Add:
+        p.setPen(QPen(colour(QColor(40, 150, 60)), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+        p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+        break;
+    case IconKind::Edit: {
+        p.setBrush(colour(QColor(240, 170, 50)));
+        QPolygonF pencil;
+        pencil << QPointF(11, 2) << QPointF(14, 5) << QPointF(5.5, 13.5) << QPointF(2, 14) << QPointF(2.5, 10.5);
+        p.drawPolygon(pencil);
+        break;
+    }
+    case IconKind::Delete:
+        p.setPen(QPen(colour(QColor(200, 50, 40)), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    case IconKind::Up:
+    case IconKind::Down: {
+        p.setBrush(colour(QColor(70, 110, 190)));
+        p.setPen(Qt::NoPen);
+        QPolygonF arrow;
+        if (kind == IconKind::Up)
+            arrow << QPointF(8, 2) << QPointF(14, 8.5) << QPointF(10.5, 8.5) << QPointF(10.5, 14) << QPointF(5.5, 14)
+                  << QPointF(5.5, 8.5) << QPointF(2, 8.5);
+        else
+            arrow << QPointF(8, 14) << QPointF(14, 7.5) << QPointF(10.5, 7.5) << QPointF(10.5, 2) << QPointF(5.5, 2)
+                  << QPointF(5.5, 7.5) << QPointF(2, 7.5);
+        p.drawPolygon(arrow);
+        break;
+    }
+    case IconKind::Help: {
+        p.setBrush(colour(QColor(70, 110, 190)));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(11);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QIcon RubrikaIcon(IconKind kind)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        icon.addPixmap(drawIcon(kind, size, false), QIcon::Normal);
+        icon.addPixmap(drawIcon(kind, size, true), QIcon::Disabled);
+    }
+    return icon;
+}
+
+} // namespace werdana
