@@ -181,4 +181,54 @@ bool LoadDefaultWords()
     return LoadDefaultWords(Cfg().listaWyrazow, ProgramFolder());
 }
 
+QString SetConfigValue(ConfigVariables &variables, const QString &name, const QString &value)
+{
+    const QString text = value.trimmed();
+    const auto badValue = [&] {
+        return QStringLiteral("Nieprawidłowa wartość ustawienia \"%1\": %2").arg(name, value);
+    };
+    const auto parseInteger = [&](bool *ok) {
+        return text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? int(text.mid(2).toUInt(ok, 16))
+                                                                          : text.toInt(ok);
+    };
+    for (const StoredSetting &setting : KonfiguracjaValues) {
+        if (name != QString::fromUtf8(setting.name))
+            continue;
+        if (const auto *flag = std::get_if<FlagMember>(&setting.member)) {
+            if (text == QLatin1String("1"))
+                variables.*(*flag) = true;
+            else if (text == QLatin1String("0"))
+                variables.*(*flag) = false;
+            else
+                return badValue();
+        } else if (const auto *integer = std::get_if<IntegerMember>(&setting.member)) {
+            bool ok = false;
+            const int n = parseInteger(&ok);
+            if (!ok)
+                return badValue();
+            variables.*(*integer) = n;
+        } else {
+            variables.*std::get<TextMember>(setting.member) = value;
+        }
+        return {};
+    }
+    for (std::size_t i = 0; i < variables.kolorStat.size(); ++i) {
+        if (name != colourName(i))
+            continue;
+        bool ok = false;
+        const int n = parseInteger(&ok);
+        if (!ok)
+            return badValue();
+        variables.kolorStat[i] = n;
+        return {};
+    }
+    for (std::size_t i = 0; i < SchoolDataNames.size(); ++i) {
+        if (name == QLatin1String(SchoolDataNames[i])) {
+            variables.daneSzkoly[i] = value;
+            return {};
+        }
+    }
+    return QStringLiteral("Nieznane ustawienie: \"%1\"").arg(name);
+}
+
 } // namespace werdana

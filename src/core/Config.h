@@ -96,4 +96,9 @@ bool LoadDefaultWords(QStringList &words, const QString &folder);
 // The same for Cfg().listaWyrazow and the program's folder.
 bool LoadDefaultWords();
 
+// Sets the variable stored under a value name of "Konfiguracja" (flags take
+// 0 or 1, integers decimal or 0x hex) or of "Dane szkoły". Returns a Polish
+// error message, or an empty string when the value was set.
+QString SetConfigValue(ConfigVariables &variables, const QString &name, const QString &value);
+
 } // namespace werdana

@@ -20,6 +20,8 @@ public:
     static constexpr int MaxNestingDepth = 256;
 
     explicit TInputStream(std::string_view data) : m_data(data) {}
+    // The stream does not own its bytes: a temporary would leave it dangling.
+    explicit TInputStream(std::string &&) = delete;
 
     void readBytes(void *dst, std::size_t n);
     void skip(std::size_t n);

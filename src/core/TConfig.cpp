@@ -47,7 +47,8 @@ void TConfig::OpenSection(const QString &name)
         return;
     Close();
     const QString path = m_programKey + name;
-    m_key = RegistryKey::open(m_root, path, RegistryKey::Access::ReadWrite);
+    if (!m_readOnly)
+        m_key = RegistryKey::open(m_root, path, RegistryKey::Access::ReadWrite);
     if (!m_key)
         m_key = RegistryKey::open(m_root, path, RegistryKey::Access::ReadOnly);
     if (m_key)

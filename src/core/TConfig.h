@@ -56,6 +56,11 @@ public:
 
     void Close();
 
+    // A read-only store opens every section read-only, so that it neither
+    // creates keys nor writes values (the command-line tool reads settings
+    // but never changes them).
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; Close(); }
+
     SettingsRoot root() const { return m_root; }
     const QString &programKey() const { return m_programKey; }
     // Empty when no section is open.
@@ -69,6 +74,7 @@ private:
     SettingsRoot m_root = SettingsRoot::Machine;
     std::optional<RegistryKey> m_key;
     QString m_sectionName;
+    bool m_readOnly = false;
 };
 
 // The main program's store, one for the whole process.

@@ -26,14 +26,16 @@ TEST(SerialStream, IntegersAreLittleEndianAndSigned)
 {
     EXPECT_EQ(le32(1), std::string("\x01\x00\x00\x00", 4));
     EXPECT_EQ(le32(-2), std::string("\xfe\xff\xff\xff", 4));
-    TInputStream in(le32(-123456789));
+    const std::string data = le32(-123456789);
+    TInputStream in(data);
     EXPECT_EQ(in.readInt32(), -123456789);
     EXPECT_TRUE(in.atEnd());
 }
 
 TEST(SerialStream, FlagsReadAnyNonZeroAsTrueAndWriteZeroOrOne)
 {
-    TInputStream in(std::string("\x00\x01\x7f", 3));
+    const std::string data("\x00\x01\x7f", 3);
+    TInputStream in(data);
     EXPECT_FALSE(in.readFlag());
     EXPECT_TRUE(in.readFlag());
     EXPECT_TRUE(in.readFlag());
@@ -108,7 +110,7 @@ TEST(SerialStream, DamagedDataFailsWithReadError)
             StreamReadError);
     }
     try {
-        TInputStream in("");
+        TInputStream in(std::string_view{});
         in.readInt32();
         FAIL();
     } catch (const StreamReadError &e) {
