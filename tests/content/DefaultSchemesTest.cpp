@@ -177,15 +177,20 @@ TEST(DefaultSchemes, CurrentSchemeIsTheLargestAndCoversEveryStage)
     EXPECT_GT(count(*current), count(*older));
     EXPECT_GT(count(*older), count(*oldest));
 
-    // In the current scheme every element offers sentences at every grade.
-    ForEachElement(current->elements, [&](const TElementSch &e) {
-        if (e.expressions.empty())
-            return;
-        std::set<std::int32_t> grades;
-        for (const auto &x : e.expressions)
-            grades.insert(x->grade);
-        EXPECT_EQ(grades.size(), current->findScale(e.scale)->grades.size()) << FromWin1250(e.name).toStdString();
-    });
+    // Whichever class an assessment is made for, every element of the current
+    // scheme offers sentences at every grade of its scale.
+    for (const auto &stage : current->stages) {
+        ForEachElement(current->elements, [&](const TElementSch &e) {
+            if (e.expressions.empty())
+                return;
+            std::set<std::int32_t> grades;
+            for (const auto &x : e.expressions)
+                if (BelongsToStage(x->stage, stage->Numer))
+                    grades.insert(x->grade);
+            EXPECT_EQ(grades.size(), current->findScale(e.scale)->grades.size())
+                << FromWin1250(e.name).toStdString() << " for " << FromWin1250(stage->name).toStdString();
+        });
+    }
 
     // Every class gets requirements of its own, and some sentences too.
     std::map<std::int32_t, int> requirementsByStage, expressionsByStage;
