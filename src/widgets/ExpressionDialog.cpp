@@ -189,6 +189,8 @@ void TWyrazenieOceniajace::setExpression(const TWyrazenieOcen &expression)
     m_text->setPlainText(FromWin1250(expression.text));
     m_parentsAdvice->setPlainText(FromWin1250(expression.parentsAdvice));
     m_studentAdvice->setPlainText(FromWin1250(expression.studentAdvice));
+    for (QPlainTextEdit *edit : {m_text, m_parentsAdvice, m_studentAdvice})
+        edit->moveCursor(QTextCursor::End);
     m_text->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTextBrowser>
 #include <QTreeWidgetItemIterator>
 
 using namespace werdana;
@@ -436,6 +437,17 @@ TEST_F(EditorFormTest, ARecentFileIsOpenedAfterOneQuestion)
     EXPECT_EQ(form.document().path(), schemePath);
     EXPECT_EQ(form.recentFiles().entries(), (QStringList{schemePath, other}));
     EXPECT_EQ(form.command("OstatniPlik2")->text(), QStringLiteral("&2 ") + other);
+}
+
+TEST_F(EditorFormTest, HelpOpensTheShippedPageInAWindowOfItsOwn)
+{
+    form.showHelp();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    auto *browser = form.findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
+    for (const char16_t *topic : {u"Jak zbudować schemat", u"$M", u"[żeńska/męska]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(topic))) << QString::fromUtf16(topic).toStdString();
 }
 
 } // namespace

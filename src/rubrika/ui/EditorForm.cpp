@@ -655,11 +655,13 @@ void TEdytorSchematowForm::rebuildLeftTree(NodeKind selectKind, const void *sele
         QTreeWidgetItem *stages =
             TSchemeTree::makeNode(QStringLiteral("Etapy kształcenia"), NodeKind::StagesHeading, nullptr);
         root->addChild(stages);
+        setHeadingLook(stages);
         for (const auto &stage : scheme->stages)
             stages->addChild(TSchemeTree::makeNode(FromWin1250(stage->name), NodeKind::Stage, stage.get()));
 
         QTreeWidgetItem *scales = TSchemeTree::makeNode(QStringLiteral("Skale ocen"), NodeKind::ScalesHeading, nullptr);
         root->addChild(scales);
+        setHeadingLook(scales);
         for (const auto &scale : scheme->scales) {
             QTreeWidgetItem *scaleNode = TSchemeTree::makeNode(FromWin1250(scale->name), NodeKind::Scale, scale.get());
             scales->addChild(scaleNode);
@@ -670,6 +672,7 @@ void TEdytorSchematowForm::rebuildLeftTree(NodeKind selectKind, const void *sele
         QTreeWidgetItem *elements =
             TSchemeTree::makeNode(QStringLiteral("Elementy schematu"), NodeKind::ElementsHeading, nullptr);
         root->addChild(elements);
+        setHeadingLook(elements);
         addElementNodes(elements, scheme->elements);
 
         m_drzewoSch->expandAll();
@@ -720,6 +723,7 @@ void TEdytorSchematowForm::rebuildRightTree(NodeKind selectKind, const void *sel
         QTreeWidgetItem *requirements = TSchemeTree::makeNode(
             QStringLiteral("Wymagania - oczekiwania"), NodeKind::RequirementsHeading, nullptr);
         root->addChild(requirements);
+        setHeadingLook(requirements);
         for (const auto &requirement : m_shown->requirements)
             if (filter.listsRequirement(*requirement)) {
                 QTreeWidgetItem *node =
@@ -732,6 +736,7 @@ void TEdytorSchematowForm::rebuildRightTree(NodeKind selectKind, const void *sel
         QTreeWidgetItem *expressions =
             TSchemeTree::makeNode(QStringLiteral("Wyrażenia oceniające"), NodeKind::ExpressionsHeading, nullptr);
         root->addChild(expressions);
+        setHeadingLook(expressions);
         for (const auto &expression : m_shown->expressions) {
             if (!filter.listsExpression(*expression))
                 continue;
@@ -742,6 +747,12 @@ void TEdytorSchematowForm::rebuildRightTree(NodeKind selectKind, const void *sel
                 QStringLiteral("Zalecenia dla rodziców"), NodeKind::ParentsAdviceHeading, expression.get());
             QTreeWidgetItem *student = TSchemeTree::makeNode(
                 QStringLiteral("Zalecenia dla ucznia"), NodeKind::StudentAdviceHeading, expression.get());
+            for (QTreeWidgetItem *heading : {parents, student}) {
+                heading->setForeground(0, QColor(105, 105, 105));
+                QFont font = heading->font(0);
+                font.setItalic(true);
+                heading->setFont(0, font);
+            }
             node->addChild(parents);
             node->addChild(student);
             if (!expression->parentsAdvice.empty())
@@ -751,8 +762,17 @@ void TEdytorSchematowForm::rebuildRightTree(NodeKind selectKind, const void *sel
                 student->addChild(
                     textNode(FromWin1250(expression->studentAdvice), NodeKind::StudentAdvice, expression.get()));
         }
+        // Expressions show their recommendation headings only when there is
+        // a recommendation to see; the rest stay folded to keep the list short.
         m_elementSch->expandAll();
+        for (int i = 0; i < expressions->childCount(); ++i) {
+            QTreeWidgetItem *node = expressions->child(i);
+            const auto *expression = TSchemeTree::recordOf<TWyrazenieOcen>(node);
+            node->setExpanded(!expression->parentsAdvice.empty() || !expression->studentAdvice.empty());
+        }
         QTreeWidgetItem *selected = m_elementSch->findNode(selectKind, selectRecord);
+        for (QTreeWidgetItem *p = selected ? selected->parent() : nullptr; p; p = p->parent())
+            p->setExpanded(true);
         m_elementSch->setCurrentItem(selected ? selected : root);
         if (selected)
             m_elementSch->scrollToItem(selected);
