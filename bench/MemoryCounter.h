@@ -2,7 +2,9 @@
 
 // Counts the bytes held on the heap, so a benchmark can report the peak
 // memory of one operation. Include in exactly one file of a benchmark
-// program: it replaces the global operator new and delete.
+// program: it replaces the global operator new and delete. Counting is off
+// unless a Measure object lives, so timed runs pay nothing for it; measure
+// an operation whose allocations are freed before the Measure ends.
 
 #include <atomic>
 #include <cstddef>
@@ -12,18 +14,24 @@
 
 namespace memcount {
 
+inline std::atomic<bool> enabled{false};
 inline std::atomic<long long> current{0};
 inline std::atomic<long long> peak{0};
 
-inline void resetPeak()
+// The highest number of heap bytes held while the object lived, above what
+// was held when it was made.
+class Measure
 {
-    peak.store(current.load());
-}
-
-inline long long peakAbove(long long base)
-{
-    return peak.load() - base;
-}
+public:
+    Measure()
+    {
+        current = 0;
+        peak = 0;
+        enabled = true;
+    }
+    ~Measure() { enabled = false; }
+    long long peakBytes() const { return peak.load(); }
+};
 
 } // namespace memcount
 
@@ -32,6 +40,8 @@ void *operator new(std::size_t n)
     void *p = std::malloc(n ? n : 1);
     if (!p)
         throw std::bad_alloc();
+    if (!memcount::enabled.load(std::memory_order_relaxed))
+        return p;
     const long long now = memcount::current += (long long)malloc_usable_size(p);
     long long seen = memcount::peak.load();
     while (now > seen && !memcount::peak.compare_exchange_weak(seen, now)) {
@@ -43,7 +53,8 @@ void operator delete(void *p) noexcept
 {
     if (!p)
         return;
-    memcount::current -= (long long)malloc_usable_size(p);
+    if (memcount::enabled.load(std::memory_order_relaxed))
+        memcount::current -= (long long)malloc_usable_size(p);
     std::free(p);
 }
 

@@ -101,16 +101,33 @@ void BM_PlainRead(benchmark::State &state)
 void BM_SchemeLoad(benchmark::State &state)
 {
     Fixture &f = fixture();
-    long long peak = 0;
     for (auto _ : state) {
-        const long long base = memcount::current.load();
-        memcount::resetPeak();
         auto s = LoadSchemeFromBytes(ReadWholeFile(f.path));
-        peak = std::max(peak, memcount::peakAbove(base));
         benchmark::DoNotOptimize(s);
+        // Freeing the tree is not part of loading it.
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+}
+
+// Peak heap bytes of one load (the file's bytes and the tree), as a multiple
+// of the file size.
+void BM_SchemeLoadPeakMemory(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    long long peak = 0;
+    for (auto _ : state) {
+        memcount::Measure measure;
+        {
+            auto s = LoadSchemeFromBytes(ReadWholeFile(f.path));
+            benchmark::DoNotOptimize(s);
+        }
+        peak = std::max(peak, measure.peakBytes());
+    }
     state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
+    state.counters["peak_MB"] = double(peak) / 1e6;
     state.counters["peak_over_file"] = double(peak) / double(f.bytes.size());
 }
 
@@ -136,6 +153,7 @@ void BM_SchemeSave(benchmark::State &state)
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemeLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemeLoadPeakMemory)->Iterations(3);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemeSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
