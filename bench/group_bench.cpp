@@ -1,0 +1,212 @@
+// Load and save of a large class, each next to a plain read or write of the
+// same bytes, and filling the certificate fields of the whole class.
+
+#include "MemoryCounter.h"
+
+#include "core/FileIO.h"
+#include "core/Win1250.h"
+#include "group/CertificateFill.h"
+#include "group/Group.h"
+#include "group/GroupOperations.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace werdana;
+
+namespace {
+
+constexpr int Students = 40;
+constexpr int Assessments = 4;
+constexpr int TopElements = 5;       // one per certificate section
+constexpr int ChildrenPerTop = 79;   // 5 + 5 * 79 = 400 elements
+constexpr int ExpressionsPerElement = 10; // 4,000 expressions
+
+std::string w(const char *utf8)
+{
+    return ToWin1250(QString::fromUtf8(utf8));
+}
+
+std::unique_ptr<TSchematOceniania> largeScheme()
+{
+    auto s = std::make_unique<TSchematOceniania>();
+    s->name = w("Kształcenie zintegrowane - schemat testowy");
+    s->stages.push_back(std::make_unique<TEtapKsztal>(1, "klasa I"));
+    auto scale = std::make_unique<TSkalaOcen>();
+    scale->Numer = 1;
+    scale->name = "opisowa";
+    for (const char *g : {"celująco", "bardzo dobrze", "dobrze", "dostatecznie", "dopuszczająco"})
+        scale->grades.push_back(std::make_unique<TSerialString>(w(g)));
+    s->scales.push_back(std::move(scale));
+    const std::string sentence = w("$M czyta płynnie i ze zrozumieniem krótkie teksty, [chętnie/chętnie] "
+                                   "odpowiada na pytania do tekstu i opowiada o przeczytanej lekturze.");
+    const std::string advice = w("Proszę codziennie czytać z dzieckiem przez kwadrans.");
+    auto addExpressions = [&](TElementSch &e) {
+        for (int x = 1; x <= ExpressionsPerElement; ++x) {
+            auto ex = std::make_unique<TWyrazenieOcen>();
+            ex->Numer = x;
+            ex->stage = x % 2;
+            ex->grade = 1 + x % 5;
+            ex->text = sentence;
+            if (x % 3 == 0)
+                ex->parentsAdvice = advice;
+            e.expressions.push_back(std::move(ex));
+        }
+        auto req = std::make_unique<TWymaganieOczek>();
+        req->Numer = 1;
+        req->text = sentence;
+        e.requirements.push_back(std::move(req));
+    };
+    const char *topNames[TopElements] = {"Kompetencje oddziaływań wychowawczych", "Kompetencje edukacji",
+        "Zajęcia dodatkowe", "Indywidualny tok nauki", "Szczególne osiągnięcia"};
+    for (int t = 0; t < TopElements; ++t) {
+        auto top = std::make_unique<TElementSch>();
+        top->Numer = t + 1;
+        top->name = w(topNames[t]);
+        top->scale = 1;
+        addExpressions(*top);
+        for (int c = 1; c <= ChildrenPerTop; ++c) {
+            auto child = std::make_unique<TElementSch>();
+            child->Numer = c;
+            child->name = w("Umiejętność ") + std::to_string(c);
+            child->scale = 1;
+            addExpressions(*child);
+            top->children.push_back(std::move(child));
+        }
+        s->elements.push_back(std::move(top));
+    }
+    return s;
+}
+
+// Ticks one or two expressions of every element for every student: about
+// 500 ticks per student and assessment.
+void tickAll(TOcenaElementSch &element, const TWerdana &group, int salt)
+{
+    const std::size_t n = element.expressions.size();
+    for (const auto &student : group.students) {
+        std::vector<bool> ticked(n, false);
+        const int seed = student->Numer * 7 + salt + int(element.Numer) * 3;
+        if (n > 0) {
+            ticked[std::size_t(seed) % n] = true;
+            if (seed % 4 == 0)
+                ticked[std::size_t(seed + 3) % n] = true;
+        }
+        SetTicks(element, *student, ticked);
+    }
+    for (auto &child : element.children)
+        tickAll(*child, group, salt + 1);
+}
+
+std::unique_ptr<TWerdana> largeClass()
+{
+    auto group = NewGroup();
+    group->name = w("Klasa 1a");
+    const char *names[] = {"Zofia", "Jan", "Maja", "Antoni", "Lena", "Franciszek", "Hanna", "Jakub"};
+    for (int i = 0; i < Students; ++i) {
+        auto s = AddStudent(*group);
+        s->pd(PdNazwisko) = w("Kowalsk") + (i % 2 ? "i" : "a");
+        s->pd(PdImie) = w(names[i % 8]);
+        s->pd(PdDataUrodzenia) = "2016-04-0" + std::to_string(1 + i % 9);
+        s->sex = i % 2 ? SexMale : SexFemale;
+        for (const char *form : {"Zosia", "Zosi", "Zosi", "Zosię", "Zosią", "Zosi"})
+            s->nameForms.push_back(std::make_unique<TSerialString>(w(form)));
+        group->students.push_back(std::move(s));
+    }
+    for (int a = 0; a < Assessments; ++a) {
+        TOcena *assessment = AddAssessment(*group, largeScheme(), "schemat.smt", "Ocena " + std::to_string(a + 1), 1,
+            "klasa I");
+        for (int t = 0; t < TopElements; ++t)
+            assessment->elements[std::size_t(t)]->section = CertificateSections[std::size_t(t)];
+        for (auto &e : assessment->elements)
+            tickAll(*e, *group, a);
+    }
+    return group;
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    std::string bytes;
+    std::unique_ptr<TWerdana> group;
+
+    Fixture()
+    {
+        group = largeClass();
+        bytes = SaveGroupToBytes(*group);
+        path = dir.filePath(QStringLiteral("klasa.wdn"));
+        WriteWholeFile(path, bytes);
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_PlainRead(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadWholeFile(f.path));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+}
+
+void BM_GroupLoad(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long base = memcount::current.load();
+        memcount::resetPeak();
+        auto g = LoadGroupFromBytes(ReadWholeFile(f.path));
+        peak = std::max(peak, memcount::peakAbove(base));
+        benchmark::DoNotOptimize(g);
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
+    state.counters["peak_over_file"] = double(peak) / double(f.bytes.size());
+}
+
+void BM_PlainWrite(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString out = f.dir.filePath(QStringLiteral("plain.wdn"));
+    for (auto _ : state)
+        WriteWholeFile(out, f.bytes);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+}
+
+void BM_GroupSave(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString out = f.dir.filePath(QStringLiteral("saved.wdn"));
+    for (auto _ : state)
+        WriteWholeFile(out, SaveGroupToBytes(*f.group));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+}
+
+// All five fields of every student in every assessment of the class.
+void BM_FillWholeClass(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    long long sentences = 0;
+    for (auto _ : state) {
+        sentences = 0;
+        for (auto &assessment : f.group->assessments)
+            for (auto &student : f.group->students)
+                sentences += FillFields(student.get(), assessment.get(), FillMode::Write, true);
+    }
+    state.counters["sentences"] = double(sentences);
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillWholeClass)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
