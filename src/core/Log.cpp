@@ -64,7 +64,7 @@ void Log(LogLevel level, const QString &text)
     const QString path = LogFileName();
     if (path.isEmpty())
         return;
-    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+    const QString line = QDateTime::currentDateTime().toString(QLatin1String(ShortDateFormat) + QStringLiteral(" HH:mm:ss")) +
         QLatin1Char(' ') + LogLevelText(level) + QStringLiteral(": ") + text + QStringLiteral("\r\n");
 
     bool warn = false;

@@ -64,6 +64,10 @@ bool IsOnRemovableDrive(const QString &path);
 QString FileVersion();
 QString WindowsUserName();
 
+// The program's short date format, for every date shown or written (widgets
+// take it as their display format).
+inline constexpr char ShortDateFormat[] = "yyyy-MM-dd";
+
 QString TwoDigits(int n);
 QString DateToText(const QDate &date);
 // Throws std::invalid_argument when the text is not a valid date.

@@ -98,6 +98,11 @@ public:
     }
 };
 
+XmlError failure(const QString &name, const QString &detail)
+{
+    return XmlError((name.isEmpty() ? detail : name + QStringLiteral(": ") + detail).toStdString());
+}
+
 // A DOM parser set up in the safe form; one object per parse.
 class SafeParser
 {
@@ -152,19 +157,19 @@ public:
         try {
             m_parser.parse(source);
         } catch (const EntityTextTooLarge &) {
-            throw XmlError(name.toStdString() + ": the entities declared in the document are too large");
+            throw failure(name, QStringLiteral("the entities declared in the document are too large"));
         } catch (const OutOfMemoryException &) {
-            throw XmlError(name.toStdString() + ": out of memory");
+            throw failure(name, QStringLiteral("out of memory"));
         } catch (const XMLException &e) {
-            throw XmlError(name.toStdString() + ": " + XmlString(e.getMessage()).toStdString());
+            throw failure(name, XmlString(e.getMessage()));
         } catch (const DOMException &e) {
-            throw XmlError(name.toStdString() + ": " + XmlString(e.getMessage()).toStdString());
+            throw failure(name, XmlString(e.getMessage()));
         }
         if (m_errors.failed())
-            throw XmlError(m_errors.message().toStdString());
+            throw failure(name, m_errors.message());
         DOMDocument *document = m_parser.adoptDocument();
         if (!document)
-            throw XmlError(name.toStdString() + ": no document");
+            throw failure(name, QStringLiteral("no document"));
         const XMLCh *encoding = document->getXmlEncoding();
         return XmlDocument(document, encoding && *encoding ? XmlString(encoding) : QStringLiteral("UTF-8"));
     }
