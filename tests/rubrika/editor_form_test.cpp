@@ -439,6 +439,30 @@ TEST_F(EditorFormTest, ARecentFileIsOpenedAfterOneQuestion)
     EXPECT_EQ(form.command("OstatniPlik2")->text(), QStringLiteral("&2 ") + other);
 }
 
+TEST_F(EditorFormTest, ClosingTheWindowSavesTheSettingsAndCanBeCancelled)
+{
+    int saved = 0;
+    form.onSaveSettings = [&](const TEditorSettings &s) {
+        ++saved;
+        EXPECT_EQ(s.recentFiles.entries(), QStringList{schemePath});
+        EXPECT_EQ(s.lastFolder, env.path() + QLatin1Char('/'));
+    };
+    form.show();
+    ASSERT_TRUE(form.openFile(schemePath));
+    form.document().setModified();
+
+    messages.answers = {MessageResult::Cancel};
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.document().isOpen());
+    EXPECT_EQ(saved, 1) << "the settings are written before the question";
+
+    messages.answers = {MessageResult::No};
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.document().isOpen());
+    EXPECT_EQ(saved, 2);
+}
+
 TEST_F(EditorFormTest, HelpOpensTheShippedPageInAWindowOfItsOwn)
 {
     form.showHelp();

@@ -252,6 +252,9 @@ void TEdytorSchematowForm::createCentralWidget()
     m_drzewoSch->setObjectName(QStringLiteral("DrzewoSch"));
     m_elementSch = new TSchemeTree(this);
     m_elementSch->setObjectName(QStringLiteral("ElementSch"));
+    m_elementSch->setPlaceholderText(
+        QStringLiteral("Zaznacz element schematu po lewej stronie, aby zobaczyć jego wymagania i wyrażenia oceniające."));
+    m_drzewoSch->setPlaceholderText(QStringLiteral("Utwórz nowy schemat (Ctrl+N) albo otwórz istniejący (Ctrl+O)."));
     m_activeTree = m_drzewoSch;
 
     m_stageChoice = new QComboBox(this);

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTreeWidgetItemIterator>
 
 namespace werdana {
@@ -66,6 +67,23 @@ QTreeWidgetItem *TSchemeTree::findNode(NodeKind kind, const void *record) const
         if (kindOf(*it) == kind && rawRecordOf(*it) == record)
             return *it;
     return nullptr;
+}
+
+void TSchemeTree::setPlaceholderText(const QString &text)
+{
+    m_placeholder = text;
+    viewport()->update();
+}
+
+void TSchemeTree::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (topLevelItemCount() > 0 || m_placeholder.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+        m_placeholder);
 }
 
 void TSchemeTree::keyPressEvent(QKeyEvent *event)

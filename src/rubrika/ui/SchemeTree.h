@@ -36,6 +36,9 @@ public:
     // The node standing for this record (and of this kind), or null.
     QTreeWidgetItem *findNode(NodeKind kind, const void *record) const;
 
+    // Shown in the empty tree, to say what would fill it.
+    void setPlaceholderText(const QString &text);
+
     // Asked while dragging: may `moved` be dropped on `target`?
     std::function<bool(QTreeWidgetItem *moved, QTreeWidgetItem *target)> canDrop;
 
@@ -50,9 +53,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool acceptsDrop(QDropEvent *event, QTreeWidgetItem **target) const;
+
+    QString m_placeholder;
 };
 
 } // namespace werdana

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(TEdytorSchematowForm::AppTitle());
     QApplication::setOrganizationName(QStringLiteral("Velmor"));
 
-    // Qt's own dialogs (the file dialogs) speak Polish like the rest.
+    // Qt's own dialogs (the file dialogs) speak Polish like the rest, dates included.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
