@@ -18,6 +18,13 @@ void TSchemeDocument::create()
 bool TSchemeDocument::open(const QString &path)
 {
     close();
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxFileSize) {
+        // A folder, a device or an enormous file: the same answer as for a damaged one.
+        ShowMessage(QStringLiteral("Plik jest uszkodzony lub ma nieprawidłowy format."),
+            QStringLiteral("Błąd otwarcia pliku"), MessageKind::Warning);
+        return false;
+    }
     m_scheme = LoadSchemeFile(path, false);
     if (!m_scheme)
         return false;

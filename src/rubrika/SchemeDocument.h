@@ -14,6 +14,10 @@ namespace werdana {
 class TSchemeDocument
 {
 public:
+    // Larger files are not schemes (the biggest real ones take a few
+    // hundred kilobytes): they are refused before being read into memory.
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
     bool isOpen() const { return m_scheme != nullptr; }
     TSchematOceniania *scheme() const { return m_scheme.get(); }
     // Empty for a new scheme that has never been saved.
@@ -25,7 +29,7 @@ public:
     void create();
 
     // Reads the file; on failure tells the user the file is damaged and
-    // leaves no scheme open.
+    // leaves no scheme open. Only regular files up to MaxFileSize are read.
     bool open(const QString &path);
 
     // Writes the scheme to the path (setting the old file aside first); on

@@ -181,6 +181,31 @@ TEST_F(EditorFormTest, TheStageChoiceFiltersTheRightTreeAndStaysFromElementToEle
     EXPECT_FALSE(form.document().modified());
 }
 
+TEST_F(EditorFormTest, TheStageChoiceFollowsItsStageWhenStagesComeAndGo)
+{
+    ASSERT_TRUE(form.openFile(schemePath));
+    TEtapKsztal *second = scheme().stages[1].get();
+    form.stageChoice()->setCurrentIndex(2);
+    emit form.stageChoice()->activated(2);
+
+    messages.answers = {MessageResult::Yes};
+    select(form.drzewoSch(), NodeKind::Stage, scheme().stages[0].get());
+    form.deleteNode();
+    ASSERT_EQ(scheme().stages.size(), 1u);
+    EXPECT_EQ(form.stageChoice()->currentText(), QStringLiteral("Klasa 2"));
+
+    selectHeading(form.drzewoSch(), NodeKind::StagesHeading);
+    form.addNode();
+    EXPECT_EQ(scheme().stages.back()->Numer, 3);
+    EXPECT_EQ(form.stageChoice()->currentText(), QStringLiteral("Klasa 2"));
+
+    messages.answers = {MessageResult::Yes};
+    select(form.drzewoSch(), NodeKind::Stage, second);
+    form.deleteNode();
+    EXPECT_EQ(form.stageChoice()->currentIndex(), -1);
+    EXPECT_EQ(form.stageChoice()->count(), 2);
+}
+
 TEST_F(EditorFormTest, TheScaleListIsEnabledOnlyWhileTheElementHasNoExpressions)
 {
     ASSERT_TRUE(form.openFile(schemePath));
@@ -420,6 +445,18 @@ TEST_F(EditorFormTest, ADamagedFileOpensNothingAndStaysOutOfTheRecentList)
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Błąd otwarcia pliku"));
     EXPECT_TRUE(form.recentFiles().entries().isEmpty());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Edytor schematów oceniania"));
+
+    // A folder and a file too large to be a scheme are refused before reading.
+    QFile huge(env.file(QStringLiteral("ogromny.smt")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(TSchemeDocument::MaxFileSize + 1));
+    huge.close();
+    for (const QString &path : {env.path(), huge.fileName()}) {
+        EXPECT_FALSE(form.openFile(path));
+        EXPECT_FALSE(form.document().isOpen());
+        EXPECT_EQ(messages.texts().last(), QStringLiteral("Plik jest uszkodzony lub ma nieprawidłowy format."));
+    }
+    EXPECT_EQ(messages.shown.size(), 3);
 }
 
 TEST_F(EditorFormTest, ARecentFileIsOpenedAfterOneQuestion)

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,7 +123,8 @@ TEdytorSchematowForm::TEdytorSchematowForm(QWidget *parent) : QMainWindow(parent
         dialog.setDefaultSuffix(QStringLiteral("smt"));
         dialog.setNameFilters({QStringLiteral("Schematy oceniania (*.smt)"), QStringLiteral("Wszystkie pliki (*)")});
         if (m_doc.path().isEmpty())
-            dialog.selectFile(FromWin1250(m_doc.scheme()->name) + QStringLiteral(".smt"));
+            dialog.selectFile(FromWin1250(m_doc.scheme()->name).replace(QLatin1Char('/'), QLatin1Char('-'))
+                + QStringLiteral(".smt"));
         else
             dialog.selectFile(QFileInfo(m_doc.path()).fileName());
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
@@ -351,7 +353,8 @@ void TEdytorSchematowForm::applySettings(const TEditorSettings &settings)
     m_lastFolder = settings.lastFolder;
     m_recent = settings.recentFiles;
     updateRecentMenu();
-    if (settings.placement.isValid()) {
+    // A placement left from a screen that is no longer there is not used.
+    if (settings.placement.isValid() && QGuiApplication::screenAt(settings.placement.center())) {
         move(settings.placement.topLeft());
         resize(settings.placement.size());
     }
@@ -584,14 +587,18 @@ void TEdytorSchematowForm::updateCommands()
 
 void TEdytorSchematowForm::fillStageChoice()
 {
-    const int chosen = m_stageChoice->currentIndex();
+    // The choice follows the stage, not its place in the list; a stage that
+    // is gone leaves nothing chosen.
+    const int chosenIndex = m_stageChoice->currentIndex();
+    const std::int32_t chosen = m_stageChoice->currentData().isValid() ? m_stageChoice->currentData().toInt()
+                                                                       : NoStageChosen;
     m_stageChoice->clear();
     if (!m_doc.isOpen())
         return;
-    m_stageChoice->addItem(AllStagesCaption());
+    m_stageChoice->addItem(AllStagesCaption(), AllStages);
     for (const auto &stage : m_doc.scheme()->stages)
-        m_stageChoice->addItem(FromWin1250(stage->name));
-    m_stageChoice->setCurrentIndex(chosen < m_stageChoice->count() ? chosen : -1);
+        m_stageChoice->addItem(FromWin1250(stage->name), stage->Numer);
+    m_stageChoice->setCurrentIndex(chosenIndex < 0 ? -1 : m_stageChoice->findData(chosen));
 }
 
 void TEdytorSchematowForm::fillScaleChoice()
