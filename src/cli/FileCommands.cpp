@@ -2,11 +2,13 @@
 
 #include "CliCommon.h"
 #include "JsonWriter.h"
+#include "GroupJson.h"
 #include "SchemeJson.h"
 
 #include "core/Errors.h"
 #include "core/FileIO.h"
 #include "core/Support.h"
+#include "group/Group.h"
 #include "schemes/Scheme.h"
 
 #include <functional>
@@ -36,6 +38,16 @@ const std::map<QString, FileKindHandler> &handlers()
                 [](const QString &in, const QString &out) {
                     const auto scheme = LoadSchemeFromBytes(ReadWholeFile(in));
                     SaveSchemeFile(*scheme, out);
+                }}},
+        // Groups are shown and saved as read: no load upgrades.
+        {QStringLiteral("wdn"),
+            {[](const QString &path, JsonWriter &json) {
+                 const auto group = LoadGroupFromBytes(ReadWholeFile(path));
+                 DumpGroupJson(*group, group->versionRead, json);
+             },
+                [](const QString &in, const QString &out) {
+                    const auto group = LoadGroupFromBytes(ReadWholeFile(in));
+                    SaveGroupFile(*group, out);
                 }}},
     };
     return table;
