@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QTreeWidgetItemIterator>
 
@@ -344,6 +345,21 @@ TEST_F(EditorFormTest, InPlaceEditsReachTheSchemeAndTheChoiceLists)
     EXPECT_TRUE(first->parentsAdvice.empty());
     EXPECT_EQ(form.elementSch()->findNode(NodeKind::ParentsAdvice, first), nullptr);
     EXPECT_TRUE(form.document().modified());
+}
+
+TEST_F(EditorFormTest, TextStillBeingTypedInPlaceIsSavedWithTheScheme)
+{
+    form.show();
+    ASSERT_TRUE(form.openFile(schemePath));
+    select(form.drzewoSch(), NodeKind::Stage, scheme().stages[0].get());
+    form.editNode();
+    auto *editor = form.drzewoSch()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Klasa pierwsza"));
+
+    ASSERT_TRUE(form.save());
+    EXPECT_FALSE(form.document().modified());
+    EXPECT_EQ(FromWin1250(LoadSchemeFile(schemePath, true)->stages[0]->name), QStringLiteral("Klasa pierwsza"));
 }
 
 TEST_F(EditorFormTest, ANewSchemeIsSavedAndOpenedAgainThroughTheFileCommands)

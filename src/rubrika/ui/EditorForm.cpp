@@ -395,8 +395,15 @@ void TEdytorSchematowForm::closeEvent(QCloseEvent *event)
 
 // ---- file commands ----
 
+void TEdytorSchematowForm::commitOpenEditors()
+{
+    m_drzewoSch->commitOpenEditor();
+    m_elementSch->commitOpenEditor();
+}
+
 bool TEdytorSchematowForm::askToSaveChanges()
 {
+    commitOpenEditors();
     if (!m_doc.isOpen() || !m_doc.modified())
         return true;
     const QString caption = m_doc.path().isEmpty() ? AppTitle() : m_doc.fileName();
@@ -480,6 +487,7 @@ bool TEdytorSchematowForm::openRecentFile(int index)
 
 bool TEdytorSchematowForm::save()
 {
+    commitOpenEditors();
     if (!m_doc.isOpen())
         return false;
     if (m_doc.path().isEmpty())
@@ -491,6 +499,7 @@ bool TEdytorSchematowForm::save()
 
 bool TEdytorSchematowForm::saveAs()
 {
+    commitOpenEditors();
     if (!m_doc.isOpen())
         return false;
     const QString path = chooseSaveFile ? chooseSaveFile(m_lastFolder) : QString();
@@ -908,6 +917,7 @@ void TEdytorSchematowForm::showContextMenu(TSchemeTree *tree, const QPoint &pos)
 
 void TEdytorSchematowForm::addNode()
 {
+    commitOpenEditors();
     if (!m_doc.isOpen() || !m_activeTree)
         return;
     TSchemeTree *tree = m_activeTree;
@@ -1004,6 +1014,7 @@ void TEdytorSchematowForm::editExpressionNode(TWyrazenieOcen *expression)
 
 void TEdytorSchematowForm::editNode()
 {
+    commitOpenEditors();
     if (!m_doc.isOpen() || !m_activeTree)
         return;
     QTreeWidgetItem *item = m_activeTree->currentItem();
@@ -1015,6 +1026,7 @@ void TEdytorSchematowForm::editNode()
 
 void TEdytorSchematowForm::deleteNode()
 {
+    commitOpenEditors();
     if (!m_doc.isOpen() || !m_activeTree)
         return;
     TSchemeTree *tree = m_activeTree;
@@ -1092,6 +1104,7 @@ void TEdytorSchematowForm::moveNodeDown()
 
 void TEdytorSchematowForm::moveNode(int delta)
 {
+    commitOpenEditors();
     if (!m_doc.isOpen() || !m_activeTree)
         return;
     TSchemeTree *tree = m_activeTree;
@@ -1157,6 +1170,7 @@ bool TEdytorSchematowForm::canDropNode(TSchemeTree *tree, QTreeWidgetItem *moved
 
 bool TEdytorSchematowForm::dropNode(TSchemeTree *tree, QTreeWidgetItem *moved, QTreeWidgetItem *target)
 {
+    commitOpenEditors();
     if (!canDropNode(tree, moved, target))
         return false;
     const NodeKind kind = TSchemeTree::kindOf(moved);

@@ -96,6 +96,7 @@ private:
     void createMenusAndToolBar();
     void createCentralWidget();
 
+    void commitOpenEditors();
     bool askToSaveChanges();
     void discardScheme();
     void showOpenedScheme();

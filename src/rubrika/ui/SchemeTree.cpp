@@ -69,6 +69,16 @@ QTreeWidgetItem *TSchemeTree::findNode(NodeKind kind, const void *record) const
     return nullptr;
 }
 
+void TSchemeTree::commitOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void TSchemeTree::setPlaceholderText(const QString &text)
 {
     m_placeholder = text;

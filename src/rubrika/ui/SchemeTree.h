@@ -36,6 +36,10 @@ public:
     // The node standing for this record (and of this kind), or null.
     QTreeWidgetItem *findNode(NodeKind kind, const void *record) const;
 
+    // Stores the text of an in-place editor that is still open, as leaving
+    // it would; commands call it so that no typed text is lost.
+    void commitOpenEditor();
+
     // Shown in the empty tree, to say what would fill it.
     void setPlaceholderText(const QString &text);
 
