@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "Icons.h"
+#include "TreeFill.h"
 #include "core/Messages.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
@@ -50,22 +51,6 @@ QString deleteQuestion(NodeKind kind)
     case NodeKind::Expression: return QStringLiteral("Czy na pewno usunąć zaznaczone wyrażenie oceniające?");
     default: return {};
     }
-}
-
-void setHeadingLook(QTreeWidgetItem *item)
-{
-    QFont font = item->font(0);
-    font.setBold(true);
-    item->setFont(0, font);
-}
-
-// Long texts are cut by the tree's width; the tooltip shows them whole.
-QTreeWidgetItem *textNode(const QString &text, NodeKind kind, const void *record)
-{
-    QTreeWidgetItem *item = TSchemeTree::makeNode(text, kind, record);
-    if (text.size() > 60)
-        item->setToolTip(0, text);
-    return item;
 }
 
 QString recentCaption(int index, const QString &path)
@@ -642,19 +627,6 @@ const TSkalaOcen *TEdytorSchematowForm::shownScale() const
     return m_shown && m_doc.isOpen() ? m_doc.scheme()->findScale(m_shown->scale) : nullptr;
 }
 
-namespace {
-
-void addElementNodes(QTreeWidgetItem *parent, const TList<TElementSch> &elements)
-{
-    for (const auto &element : elements) {
-        QTreeWidgetItem *node = textNode(FromWin1250(element->name), NodeKind::Element, element.get());
-        parent->addChild(node);
-        addElementNodes(node, element->children);
-    }
-}
-
-} // namespace
-
 void TEdytorSchematowForm::rebuildLeftTree(NodeKind selectKind, const void *selectRecord)
 {
     // Nodes the user folded stay folded.
@@ -667,34 +639,7 @@ void TEdytorSchematowForm::rebuildLeftTree(NodeKind selectKind, const void *sele
     m_drzewoSch->clear();
     TSchematOceniania *scheme = m_doc.scheme();
     if (scheme) {
-        QTreeWidgetItem *root = TSchemeTree::makeNode(FromWin1250(scheme->name), NodeKind::SchemeRoot, scheme);
-        setHeadingLook(root);
-        m_drzewoSch->addTopLevelItem(root);
-
-        QTreeWidgetItem *stages =
-            TSchemeTree::makeNode(QStringLiteral("Etapy kształcenia"), NodeKind::StagesHeading, nullptr);
-        root->addChild(stages);
-        setHeadingLook(stages);
-        for (const auto &stage : scheme->stages)
-            stages->addChild(TSchemeTree::makeNode(FromWin1250(stage->name), NodeKind::Stage, stage.get()));
-
-        QTreeWidgetItem *scales = TSchemeTree::makeNode(QStringLiteral("Skale ocen"), NodeKind::ScalesHeading, nullptr);
-        root->addChild(scales);
-        setHeadingLook(scales);
-        for (const auto &scale : scheme->scales) {
-            QTreeWidgetItem *scaleNode = TSchemeTree::makeNode(FromWin1250(scale->name), NodeKind::Scale, scale.get());
-            scales->addChild(scaleNode);
-            for (const auto &grade : scale->grades)
-                scaleNode->addChild(TSchemeTree::makeNode(FromWin1250(grade->Tekst), NodeKind::Grade, grade.get()));
-        }
-
-        QTreeWidgetItem *elements =
-            TSchemeTree::makeNode(QStringLiteral("Elementy schematu"), NodeKind::ElementsHeading, nullptr);
-        root->addChild(elements);
-        setHeadingLook(elements);
-        addElementNodes(elements, scheme->elements);
-
-        m_drzewoSch->expandAll();
+        QTreeWidgetItem *root = FillSchemeTree(*m_drzewoSch, *scheme);
         for (QTreeWidgetItemIterator it(m_drzewoSch); *it; ++it)
             if (folded.contains({int(TSchemeTree::kindOf(*it)), TSchemeTree::rawRecordOf(*it)}))
                 (*it)->setExpanded(false);
@@ -735,60 +680,7 @@ void TEdytorSchematowForm::rebuildRightTree(NodeKind selectKind, const void *sel
         const StageFilter filter(*m_doc.scheme(), chosenStageIndex());
         const TSkalaOcen *scale = shownScale();
 
-        QTreeWidgetItem *root = TSchemeTree::makeNode(FromWin1250(m_shown->name), NodeKind::None, m_shown);
-        setHeadingLook(root);
-        m_elementSch->addTopLevelItem(root);
-
-        QTreeWidgetItem *requirements = TSchemeTree::makeNode(
-            QStringLiteral("Wymagania - oczekiwania"), NodeKind::RequirementsHeading, nullptr);
-        root->addChild(requirements);
-        setHeadingLook(requirements);
-        for (const auto &requirement : m_shown->requirements)
-            if (filter.listsRequirement(*requirement)) {
-                QTreeWidgetItem *node =
-                    textNode(filter.requirementCaption(*requirement), NodeKind::Requirement, requirement.get());
-                if (filter.nothingChosen())
-                    node->setFlags(node->flags() & ~Qt::ItemIsEditable);
-                requirements->addChild(node);
-            }
-
-        QTreeWidgetItem *expressions =
-            TSchemeTree::makeNode(QStringLiteral("Wyrażenia oceniające"), NodeKind::ExpressionsHeading, nullptr);
-        root->addChild(expressions);
-        setHeadingLook(expressions);
-        for (const auto &expression : m_shown->expressions) {
-            if (!filter.listsExpression(*expression))
-                continue;
-            QTreeWidgetItem *node =
-                textNode(ExpressionDisplayText(*expression, scale), NodeKind::Expression, expression.get());
-            expressions->addChild(node);
-            QTreeWidgetItem *parents = TSchemeTree::makeNode(
-                QStringLiteral("Zalecenia dla rodziców"), NodeKind::ParentsAdviceHeading, expression.get());
-            QTreeWidgetItem *student = TSchemeTree::makeNode(
-                QStringLiteral("Zalecenia dla ucznia"), NodeKind::StudentAdviceHeading, expression.get());
-            for (QTreeWidgetItem *heading : {parents, student}) {
-                heading->setForeground(0, QColor(105, 105, 105));
-                QFont font = heading->font(0);
-                font.setItalic(true);
-                heading->setFont(0, font);
-            }
-            node->addChild(parents);
-            node->addChild(student);
-            if (!expression->parentsAdvice.empty())
-                parents->addChild(
-                    textNode(FromWin1250(expression->parentsAdvice), NodeKind::ParentsAdvice, expression.get()));
-            if (!expression->studentAdvice.empty())
-                student->addChild(
-                    textNode(FromWin1250(expression->studentAdvice), NodeKind::StudentAdvice, expression.get()));
-        }
-        // Expressions show their recommendation headings only when there is
-        // a recommendation to see; the rest stay folded to keep the list short.
-        m_elementSch->expandAll();
-        for (int i = 0; i < expressions->childCount(); ++i) {
-            QTreeWidgetItem *node = expressions->child(i);
-            const auto *expression = TSchemeTree::recordOf<TWyrazenieOcen>(node);
-            node->setExpanded(!expression->parentsAdvice.empty() || !expression->studentAdvice.empty());
-        }
+        QTreeWidgetItem *root = FillElementTree(*m_elementSch, *m_shown, filter, scale);
         QTreeWidgetItem *selected = m_elementSch->findNode(selectKind, selectRecord);
         for (QTreeWidgetItem *p = selected ? selected->parent() : nullptr; p; p = p->parent())
             p->setExpanded(true);
