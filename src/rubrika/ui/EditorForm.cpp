@@ -614,7 +614,11 @@ void TEdytorSchematowForm::syncScaleChoice()
     }
     m_scaleChoice->setCurrentIndex(IndexOfNumer(m_doc.scheme()->scales, m_shown->scale));
     // An element's scale cannot change under its expressions.
-    m_scaleChoice->setEnabled(m_shown->expressions.empty());
+    const bool free = m_shown->expressions.empty();
+    m_scaleChoice->setEnabled(free);
+    m_scaleChoice->setToolTip(free ? QString()
+                                   : QStringLiteral("Skalę można zmienić tylko wtedy, gdy element nie ma "
+                                                    "wyrażeń oceniających."));
 }
 
 int TEdytorSchematowForm::chosenStageIndex() const
