@@ -3,12 +3,16 @@
 #include "certificate/Template.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace werdana {
@@ -92,10 +96,113 @@ void TPlotno::SetJustification(int extra, int breaks)
     m_breaks = breaks;
 }
 
+namespace {
+
+// Measured (and, for raster targets, prepared) texts. Repainting a laid-out
+// page draws the same lines and dot runs again and again; shaping them once
+// per font and resolution keeps a repaint cheap. One cache per thread: a
+// table per font and resolution, then the texts.
+struct TextTables
+{
+    std::unordered_map<QString, std::unique_ptr<TPlotno::TextTable>> tables;
+    int generation = 1;
+};
+
+TextTables &Tables()
+{
+    thread_local TextTables tables;
+    return tables;
+}
+
+bool IsDotRun(const QString &text)
+{
+    if (text.size() < 2)
+        return false;
+    for (QChar c : text)
+        if (c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
+bool IsRaster(const QPainter &painter)
+{
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+} // namespace
+
+void TPlotno::ZapomnijTeksty()
+{
+    Tables().tables.clear();
+    ++Tables().generation;
+}
+
+TPlotno::CachedText &TPlotno::Cached(const QString &text) const
+{
+    const QFont font = m_painter.font();
+    if (!m_table || m_tableGeneration != Tables().generation || font != m_tableFont) {
+        const QPaintDevice *device = m_painter.device();
+        const QString key = font.key() + QChar(0x1f) + QString::number(device ? device->logicalDpiX() : 0)
+            + QChar(0x1f) + QString::number(device ? device->logicalDpiY() : 0);
+        auto &slot = Tables().tables[key];
+        if (!slot)
+            slot = std::make_unique<TextTable>();
+        m_table = slot.get();
+        m_tableFont = font;
+        m_tableGeneration = Tables().generation;
+    }
+    auto it = m_table->find(text);
+    if (it == m_table->end()) {
+        if (m_table->size() > 20000)
+            m_table->clear();
+        const QFontMetricsF fm(font, m_painter.device());
+        it = m_table->insert(text, CachedText{fm.horizontalAdvance(text), fm.ascent(), std::nullopt});
+    }
+    return *it;
+}
+
+void TPlotno::DrawText(qreal x, qreal y, const QString &text)
+{
+    if (!IsRaster(m_painter)) {
+        // Printers and PDF keep plain text runs.
+        m_painter.drawText(QPointF(x, y), text);
+        return;
+    }
+    CachedText &c = Cached(text);
+    if (IsDotRun(text) && m_painter.worldTransform().type() <= QTransform::TxTranslate) {
+        // A dotted leader is hundreds of identical glyphs and the same run
+        // comes back on every line: blit it as one picture.
+        const QColor colour = m_painter.pen().color();
+        if (!c.picture || c.pictureColour != colour) {
+            const QFontMetricsF fm(m_painter.font(), m_painter.device());
+            QImage picture(int(std::ceil(c.advance)) + 2, int(std::ceil(fm.ascent() + fm.descent())) + 2,
+                QImage::Format_ARGB32_Premultiplied);
+            picture.setDotsPerMeterX(qRound(m_painter.device()->logicalDpiX() / 0.0254));
+            picture.setDotsPerMeterY(qRound(m_painter.device()->logicalDpiY() / 0.0254));
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setFont(m_painter.font());
+            p.setPen(colour);
+            p.drawText(QPointF(1, 1 + c.ascent), text);
+            p.end();
+            c.picture = std::move(picture);
+            c.pictureColour = colour;
+        }
+        m_painter.drawImage(QPointF(x - 1, y - c.ascent - 1), *c.picture);
+        return;
+    }
+    if (!c.prepared) {
+        c.prepared.emplace(text);
+        c.prepared->setTextFormat(Qt::PlainText);
+        c.prepared->setPerformanceHint(QStaticText::AggressiveCaching);
+        c.prepared->prepare(QTransform(), m_painter.font());
+    }
+    m_painter.drawStaticText(QPointF(x, y - c.ascent), *c.prepared);
+}
+
 int TPlotno::TextWidth(const QString &text) const
 {
-    const QFontMetricsF fm(m_painter.font(), m_painter.device());
-    int width = RoundEven(fm.horizontalAdvance(text));
+    int width = RoundEven(Cached(text).advance);
     if (m_breaks > 0 && text.contains(QLatin1Char(' ')))
         width += m_extra;
     return width;
@@ -115,12 +222,11 @@ void TPlotno::TextOut(int x, int y, const QString &text)
         start = x - width;
 
     if (m_breaks <= 0 || !text.contains(QLatin1Char(' '))) {
-        m_painter.drawText(QPointF(start, y), text);
+        DrawText(start, y, text);
     } else {
         // Word by word: each space gets its natural width plus an even share
         // of the extra room; the remainder goes to the first spaces.
-        const QFontMetricsF fm(m_painter.font(), m_painter.device());
-        const qreal space = fm.horizontalAdvance(QLatin1Char(' '));
+        const qreal space = Cached(QStringLiteral(" ")).advance;
         const int share = m_extra / m_breaks;
         const int remainder = m_extra % m_breaks;
         qreal pos = start;
@@ -128,8 +234,8 @@ void TPlotno::TextOut(int x, int y, const QString &text)
         const QStringList words = text.split(QLatin1Char(' '));
         for (int i = 0; i < words.size(); ++i) {
             if (!words[i].isEmpty()) {
-                m_painter.drawText(QPointF(pos, y), words[i]);
-                pos += fm.horizontalAdvance(words[i]);
+                DrawText(pos, y, words[i]);
+                pos += Cached(words[i]).advance;
             }
             if (i + 1 < words.size()) {
                 int extra = share;
@@ -389,14 +495,16 @@ void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, con
     layout.UstawWysokoscUrz(height);
     layout.UstawWciecieUrz(indent);
 
-    const QFont formatFont = canvas.Font();
-    std::vector<TLinijka> &lines = layout.Linie(formatFont, text);
+    const QFont formatFont = canvas.Font();  // restored after the dots
+    // Wrapped with the format's own font in points: the canvas font may be
+    // scaled for a zoomed screen, and line breaks must not depend on it.
+    std::vector<TLinijka> &lines = layout.Linie(format.Czcionka(), text);
     const int slotCount = layout.Linijek();
     if (slotCount <= 0)
         return;
     const int slot = height / slotCount;
     if (slot <= 0)
-        return;  // more slotCount than pixels: nothing readable to draw
+        return;  // more slots than pixels: nothing readable to draw
 
     int y = rect.Bottom;
     for (int k = slotCount - 1; k >= 0; --k) {

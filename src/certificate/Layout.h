@@ -9,16 +9,21 @@
 // screen at any zoom and the printed page break lines at the same words;
 // drawing only measures and justifies the already-broken lines.
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QHash>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -83,8 +88,28 @@ public:
     // Draws a text with its baseline at y, placed by the alignment flags.
     void TextOut(int x, int y, const QString &text);
 
+    // Texts are measured and shaped once per font and resolution and kept
+    // for the next paint (per thread); this forgets them all.
+    static void ZapomnijTeksty();
+
+    struct CachedText
+    {
+        qreal advance = 0;
+        qreal ascent = 0;
+        std::optional<QStaticText> prepared;  // for raster targets, made on first drawing
+        std::optional<QImage> picture;        // dot runs on raster targets
+        QColor pictureColour;
+    };
+    using TextTable = QHash<QString, CachedText>;
+
 private:
+    CachedText &Cached(const QString &text) const;
+    void DrawText(qreal x, qreal y, const QString &text);
+
     QPainter &m_painter;
+    mutable TextTable *m_table = nullptr;
+    mutable QFont m_tableFont;
+    mutable int m_tableGeneration = 0;
     int m_align = TextAlign::Left;
     QPoint m_current;
     int m_extra = 0;
@@ -190,7 +215,8 @@ void RysujPoleTekstowe(TPlotno &canvas, const TProstokat &rect, const TProstokat
     const TDokFormat &format, const QString &text, bool editable, double scaleX, double scaleY,
     const TOpcjeRysowania &opcje);
 
-// A text block with its layout; the canvas font must be the format's font.
+// A text block with its layout, drawn in the canvas font (the format's font
+// at the drawing resolution); wrapping uses the format's font in points.
 void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, const TProstokat &clip,
     const TDokPole &pole, const TDokFormat &format, const QString &text, double scaleX, double scaleY,
     const TOpcjeRysowania &opcje);
