@@ -157,16 +157,33 @@ void BM_PlainRead(benchmark::State &state)
 void BM_GroupLoad(benchmark::State &state)
 {
     Fixture &f = fixture();
-    long long peak = 0;
     for (auto _ : state) {
-        const long long base = memcount::current.load();
-        memcount::resetPeak();
         auto g = LoadGroupFromBytes(ReadWholeFile(f.path));
-        peak = std::max(peak, memcount::peakAbove(base));
         benchmark::DoNotOptimize(g);
+        // Freeing the tree is not part of loading it.
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
     state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
+}
+
+// Peak heap bytes of one load (the file's bytes and the tree), as a multiple
+// of the file size.
+void BM_GroupLoadPeakMemory(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    long long peak = 0;
+    for (auto _ : state) {
+        memcount::Measure measure;
+        {
+            auto g = LoadGroupFromBytes(ReadWholeFile(f.path));
+            benchmark::DoNotOptimize(g);
+        }
+        peak = std::max(peak, measure.peakBytes());
+    }
+    state.counters["peak_MB"] = double(peak) / 1e6;
     state.counters["peak_over_file"] = double(peak) / double(f.bytes.size());
 }
 
@@ -188,16 +205,17 @@ void BM_GroupSave(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
 }
 
-// All five fields of every student in every assessment of the class.
+// All five fields of every student of the class in one assessment, as the
+// fill command does for the whole class.
 void BM_FillWholeClass(benchmark::State &state)
 {
     Fixture &f = fixture();
+    TOcena *assessment = f.group->assessments.back().get();
     long long sentences = 0;
     for (auto _ : state) {
         sentences = 0;
-        for (auto &assessment : f.group->assessments)
-            for (auto &student : f.group->students)
-                sentences += FillFields(student.get(), assessment.get(), FillMode::Write, true);
+        for (auto &student : f.group->students)
+            sentences += FillFields(student.get(), assessment, FillMode::Write, true);
     }
     state.counters["sentences"] = double(sentences);
 }
@@ -206,6 +224,7 @@ void BM_FillWholeClass(benchmark::State &state)
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupLoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWholeClass)->Unit(benchmark::kMillisecond);

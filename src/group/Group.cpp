@@ -37,6 +37,30 @@ void AddCenturyToBirthDate(std::string &date)
     date.insert(0, year >= 60 ? "19" : "20");
 }
 
+// ReadList with the list's room reserved up front. The stored count is only
+// trusted as far as the bytes left could hold that many records of at least
+// minRecordBytes each, so a damaged count reserves nothing out of bounds.
+// Group files hold many short lists (ticks, assignments); growing each one
+// step by step costs more than reading it.
+template <class T>
+void ReadListReserved(TList<T> &list, TInputStream &stream, std::size_t minRecordBytes)
+{
+    const std::int32_t count = stream.readInt32();
+    if (count <= 0)
+        return;
+    if (std::size_t(count) > stream.remaining() / minRecordBytes)
+        throw StreamReadError();
+    list.reserve(list.size() + std::size_t(count));
+    for (std::int32_t i = 0; i < count; ++i)
+        list.push_back(MakeAndRead<T>(stream));
+}
+
+// The fewest bytes a stored record can take (numbers, empty strings and
+// lists), whatever the version.
+constexpr std::size_t MinAssignmentBytes = 4 + 4 + 4 + 4;        // state absent before version 3
+constexpr std::size_t MinRequirementBytes = 4 + 4 + 4;
+constexpr std::size_t MinExpressionBytes = 4 + 4 + 4 + 4 + 1 + 4 + 4;
+
 // Names of the class-level values that the six legacy date strings of old
 // assessments become; the third string is read and dropped.
 constexpr std::array<const char *, 6> LegacyDateValueNames = {
@@ -207,7 +231,7 @@ void TPrzypisanieOcen::Read(TInputStream &stream)
     student = stream.readInt32();
     if (GroupLayout::OfFileBeingRead().hasAssignmentState())
         state = stream.readInt32();
-    ReadList(ticks, stream);
+    ReadListReserved(ticks, stream, 4);
 }
 
 void TPrzypisanieOcen::Write(TOutputStream &stream) const
@@ -228,9 +252,9 @@ void TOcenaElementSch::Read(TInputStream &stream)
     name = stream.readString();
     scale = stream.readInt32();
     scaleName = stream.readString();
-    ReadList(assignments, stream);
-    ReadList(requirements, stream);
-    ReadList(expressions, stream);
+    ReadListReserved(assignments, stream, MinAssignmentBytes);
+    ReadListReserved(requirements, stream, MinRequirementBytes);
+    ReadListReserved(expressions, stream, MinExpressionBytes);
     stream.readBytes(reserved.data(), reserved.size());
     if (GroupLayout::OfFileBeingRead().hasElementSection())
         section = stream.readString();
