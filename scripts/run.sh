@@ -4,8 +4,9 @@ set -euo pipefail
 BIN="${1:-build}/bin"
 for program in werdana rubrika; do
   if [ -x "$BIN/$program" ]; then
-    if [ "$program" = werdana ] && [ -f "$BIN/przykład.wdn" ]; then
-      exec "$BIN/$program" "$BIN/przykład.wdn"
+    example="$BIN/examples/Przykładowa klasa 2b.wdn"
+    if [ "$program" = werdana ] && [ -f "$example" ]; then
+      exec "$BIN/$program" "$example"
     fi
     exec "$BIN/$program"
   fi
