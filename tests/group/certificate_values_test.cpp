@@ -33,6 +33,7 @@ TEST(CertificateValues, ListsBehaveAsOrderedCaseSensitiveMaps)
 
 TEST(CertificateValues, DefaultsComeFromTheSettings)
 {
+    ScopedConfig config;
     Cfg().adnotacja2 = QStringLiteral("zespół w Gdańsku");
     Cfg().daneSzkoly[0] = QStringLiteral("Szkoła Podstawowa");
     Cfg().daneSzkoly[6] = QStringLiteral("pomorskie");
@@ -56,6 +57,4 @@ TEST(CertificateValues, DefaultsComeFromTheSettings)
     EXPECT_EQ(school[6]->name, "szkola_woj");
     EXPECT_EQ(school[6]->value, "pomorskie");
     EXPECT_EQ(school[3]->value, "");
-
-    Cfg() = ConfigVariables();
 }

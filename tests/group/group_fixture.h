@@ -2,6 +2,7 @@
 
 // Small groups for the tests, built in code.
 
+#include "core/Config.h"
 #include "core/Win1250.h"
 #include "group/Group.h"
 
@@ -81,6 +82,14 @@ inline std::unique_ptr<TUczen> makeStudent(std::int32_t numer, const char *surna
     s->sex = sex;
     return s;
 }
+
+// Gives the test its own configuration variables and puts the defaults back
+// afterwards, even when an assertion ends the test early.
+struct ScopedConfig
+{
+    ScopedConfig() { Cfg() = ConfigVariables(); }
+    ~ScopedConfig() { Cfg() = ConfigVariables(); }
+};
 
 // A group with every kind of record and a non-default value in every field
 // (reserved ones included), so that a lost or misplaced field shows.

@@ -135,6 +135,7 @@ TEST(GroupStudents, TakenStudentsAreRenumberedFromTheLastChosenAndLoseTheirCerti
 
 TEST(GroupAssessments, AddAssessmentCopiesTheSchemeForOneStage)
 {
+    ScopedConfig config;
     Cfg().daneSzkoly[2] = QStringLiteral("12");
     auto group = NewGroup();
     TOcena *a = AddAssessment(*group, twoStageScheme(), w("Schemat ż.smt"), w("Roczna"), 2, w("klasa II"));
@@ -170,7 +171,6 @@ TEST(GroupAssessments, AddAssessmentCopiesTheSchemeForOneStage)
 
     EXPECT_EQ(AddAssessment(*group, twoStageScheme(), "b.smt", "x", 1, "I")->Numer, 2);
     EXPECT_EQ(group->schemeFileName, "b.smt");
-    Cfg().daneSzkoly[2].clear();
 }
 
 TEST(GroupAssessments, RemovedAssessmentsDataIsKeptAndFoundByTheNextOneWithItsNumber)
@@ -332,6 +332,7 @@ TEST(GroupExport, AssessmentBecomesASchemeOfOneStage)
 
 TEST(GroupUpgrades, OldAssessmentsGetSchoolDataAndTheSchemesScales)
 {
+    ScopedConfig config;
     Cfg().daneSzkoly[5] = QStringLiteral("Łódź");
     auto group = richGroup();
     group->assessments[1]->values.clear();
@@ -351,5 +352,4 @@ TEST(GroupUpgrades, OldAssessmentsGetSchoolDataAndTheSchemesScales)
     EXPECT_EQ(group->assessments[0]->scales->size(), 2u) << "existing scales untouched";
     EXPECT_FALSE(GroupNeedsScheme(*group));
     EXPECT_FALSE(ApplyLoadUpgrades(*group, scheme.get()));
-    Cfg().daneSzkoly[5].clear();
 }
