@@ -98,30 +98,25 @@ void TPlotno::SetJustification(int extra, int breaks)
 
 namespace {
 
-// Measured (and, for raster targets, prepared) texts. Repainting a laid-out
-// page draws the same lines and dot runs again and again; shaping them once
-// per font and resolution keeps a repaint cheap. One cache per thread: a
-// table per font and resolution, then the texts.
+// Measured texts and drawn pictures. Repainting a laid-out page draws the
+// same lines and dot runs again and again; shaping them once per font and
+// resolution, and on raster targets keeping each drawn run as a picture,
+// keeps a repaint cheap. One cache per thread: a table per font and
+// resolution, then the texts. Pictures share a memory budget.
 struct TextTables
 {
     std::unordered_map<QString, std::unique_ptr<TPlotno::TextTable>> tables;
     int generation = 1;
+    qint64 pictureBytes = 0;
 };
+
+constexpr qint64 PictureBudget = 64 * 1024 * 1024;
+constexpr int WidestPicture = 8192;
 
 TextTables &Tables()
 {
     thread_local TextTables tables;
     return tables;
-}
-
-bool IsDotRun(const QString &text)
-{
-    if (text.size() < 2)
-        return false;
-    for (QChar c : text)
-        if (c != QLatin1Char('.'))
-            return false;
-    return true;
 }
 
 bool IsRaster(const QPainter &painter)
@@ -134,10 +129,11 @@ bool IsRaster(const QPainter &painter)
 void TPlotno::ZapomnijTeksty()
 {
     Tables().tables.clear();
+    Tables().pictureBytes = 0;
     ++Tables().generation;
 }
 
-TPlotno::CachedText &TPlotno::Cached(const QString &text) const
+TPlotno::TextTable &TPlotno::Table() const
 {
     const QFont font = m_painter.font();
     if (!m_table || m_tableGeneration != Tables().generation || font != m_tableFont) {
@@ -151,14 +147,25 @@ TPlotno::CachedText &TPlotno::Cached(const QString &text) const
         m_tableFont = font;
         m_tableGeneration = Tables().generation;
     }
-    auto it = m_table->find(text);
-    if (it == m_table->end()) {
-        if (m_table->size() > 20000)
-            m_table->clear();
-        const QFontMetricsF fm(font, m_painter.device());
-        it = m_table->insert(text, CachedText{fm.horizontalAdvance(text), fm.ascent(), std::nullopt});
+    return *m_table;
+}
+
+TPlotno::CachedText &TPlotno::Cached(const QString &text) const
+{
+    QHash<QString, CachedText> &texts = Table().texts;
+    auto it = texts.find(text);
+    if (it == texts.end()) {
+        if (texts.size() > 20000)
+            texts.clear();
+        const QFontMetricsF fm(m_painter.font(), m_painter.device());
+        it = texts.insert(text, CachedText{fm.horizontalAdvance(text), fm.ascent(), std::nullopt});
     }
     return *it;
+}
+
+bool TPlotno::UsePictures() const
+{
+    return IsRaster(m_painter) && m_painter.worldTransform().type() <= QTransform::TxTranslate;
 }
 
 void TPlotno::DrawText(qreal x, qreal y, const QString &text)
@@ -169,28 +176,6 @@ void TPlotno::DrawText(qreal x, qreal y, const QString &text)
         return;
     }
     CachedText &c = Cached(text);
-    if (IsDotRun(text) && m_painter.worldTransform().type() <= QTransform::TxTranslate) {
-        // A dotted leader is hundreds of identical glyphs and the same run
-        // comes back on every line: blit it as one picture.
-        const QColor colour = m_painter.pen().color();
-        if (!c.picture || c.pictureColour != colour) {
-            const QFontMetricsF fm(m_painter.font(), m_painter.device());
-            QImage picture(int(std::ceil(c.advance)) + 2, int(std::ceil(fm.ascent() + fm.descent())) + 2,
-                QImage::Format_ARGB32_Premultiplied);
-            picture.setDotsPerMeterX(qRound(m_painter.device()->logicalDpiX() / 0.0254));
-            picture.setDotsPerMeterY(qRound(m_painter.device()->logicalDpiY() / 0.0254));
-            picture.fill(Qt::transparent);
-            QPainter p(&picture);
-            p.setFont(m_painter.font());
-            p.setPen(colour);
-            p.drawText(QPointF(1, 1 + c.ascent), text);
-            p.end();
-            c.picture = std::move(picture);
-            c.pictureColour = colour;
-        }
-        m_painter.drawImage(QPointF(x - 1, y - c.ascent - 1), *c.picture);
-        return;
-    }
     if (!c.prepared) {
         c.prepared.emplace(text);
         c.prepared->setTextFormat(Qt::PlainText);
@@ -198,6 +183,37 @@ void TPlotno::DrawText(qreal x, qreal y, const QString &text)
         c.prepared->prepare(QTransform(), m_painter.font());
     }
     m_painter.drawStaticText(QPointF(x, y - c.ascent), *c.prepared);
+}
+
+void TPlotno::DrawRun(qreal start, int y, const QString &text)
+{
+    if (m_breaks <= 0 || !text.contains(QLatin1Char(' '))) {
+        DrawText(start, y, text);
+        return;
+    }
+    // Word by word: each space gets its natural width plus an even share of
+    // the extra room; the remainder goes to the first spaces.
+    const qreal space = Cached(QStringLiteral(" ")).advance;
+    const int share = m_extra / m_breaks;
+    const int remainder = m_extra % m_breaks;
+    qreal pos = start;
+    int breakIndex = 0;
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (int i = 0; i < words.size(); ++i) {
+        if (!words[i].isEmpty()) {
+            DrawText(pos, y, words[i]);
+            pos += Cached(words[i]).advance;
+        }
+        if (i + 1 < words.size()) {
+            int extra = share;
+            if (remainder > 0 && breakIndex < remainder)
+                extra += 1;
+            else if (remainder < 0 && breakIndex < -remainder)
+                extra -= 1;
+            pos += space + extra;
+            ++breakIndex;
+        }
+    }
 }
 
 int TPlotno::TextWidth(const QString &text) const
@@ -220,36 +236,49 @@ void TPlotno::TextOut(int x, int y, const QString &text)
         start = x - width / 2;
     else if (m_align & TextAlign::Right)
         start = x - width;
-
-    if (m_breaks <= 0 || !text.contains(QLatin1Char(' '))) {
-        DrawText(start, y, text);
-    } else {
-        // Word by word: each space gets its natural width plus an even share
-        // of the extra room; the remainder goes to the first spaces.
-        const qreal space = Cached(QStringLiteral(" ")).advance;
-        const int share = m_extra / m_breaks;
-        const int remainder = m_extra % m_breaks;
-        qreal pos = start;
-        int breakIndex = 0;
-        const QStringList words = text.split(QLatin1Char(' '));
-        for (int i = 0; i < words.size(); ++i) {
-            if (!words[i].isEmpty()) {
-                DrawText(pos, y, words[i]);
-                pos += Cached(words[i]).advance;
-            }
-            if (i + 1 < words.size()) {
-                int extra = share;
-                if (remainder > 0 && breakIndex < remainder)
-                    extra += 1;
-                else if (remainder < 0 && breakIndex < -remainder)
-                    extra -= 1;
-                pos += space + extra;
-                ++breakIndex;
-            }
-        }
-    }
     if (m_align & TextAlign::UpdateCP)
         m_current = QPoint(start + width, y);
+
+    if (!UsePictures() || width > WidestPicture || text.isEmpty()) {
+        DrawRun(start, y, text);
+        return;
+    }
+    const bool justified = m_breaks > 0 && text.contains(QLatin1Char(' '));
+    const QString key = justified ? text + QChar(0x1e) + QString::number(m_extra) + QLatin1Char(',')
+            + QString::number(m_breaks)
+                                  : text;
+    TextTable &table = Table();
+    auto it = table.pictures.find(key);
+    if (it == table.pictures.end() || it->pen != m_painter.pen()) {
+        const QFontMetricsF fm(m_painter.font(), m_painter.device());
+        // Room for glyphs that reach past the advance (italics, bearings) and for the underline.
+        const int margin = int(std::ceil(fm.height() / 2)) + 2;
+        const QPoint origin(margin, int(std::ceil(fm.ascent())) + 2);
+        QImage image(width + 2 * margin, origin.y() + int(std::ceil(fm.descent())) + margin,
+            QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(m_painter.device()->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(m_painter.device()->logicalDpiY() / 0.0254));
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setFont(m_painter.font());
+            p.setPen(m_painter.pen());
+            TPlotno inner(p);
+            inner.SetJustification(m_extra, m_breaks);
+            inner.DrawRun(origin.x(), origin.y(), text);
+        }
+        TextTables &all = Tables();
+        if (it != table.pictures.end())
+            all.pictureBytes -= it->image.sizeInBytes();
+        if (all.pictureBytes + image.sizeInBytes() > PictureBudget) {
+            for (auto &entry : all.tables)
+                entry.second->pictures.clear();
+            all.pictureBytes = 0;
+        }
+        all.pictureBytes += image.sizeInBytes();
+        it = table.pictures.insert(key, CachedPicture{std::move(image), m_painter.pen(), origin});
+    }
+    m_painter.drawImage(QPoint(start - it->origin.x(), y - it->origin.y()), it->image);
 }
 
 // --- TLinijka / TMultilinia ----------------------------------------------

@@ -97,13 +97,27 @@ public:
         qreal advance = 0;
         qreal ascent = 0;
         std::optional<QStaticText> prepared;  // for raster targets, made on first drawing
-        std::optional<QImage> picture;        // dot runs on raster targets
-        QColor pictureColour;
     };
-    using TextTable = QHash<QString, CachedText>;
+    // A drawn run (a line, justified or not, or a dot run) as a picture, for
+    // raster targets; origin is its start on the baseline inside the image.
+    struct CachedPicture
+    {
+        QImage image;
+        QPen pen;
+        QPoint origin;
+    };
+    struct TextTable
+    {
+        QHash<QString, CachedText> texts;
+        QHash<QString, CachedPicture> pictures;
+    };
 
 private:
     CachedText &Cached(const QString &text) const;
+    TextTable &Table() const;
+    bool UsePictures() const;
+    // Draws a run from start on the baseline, word by word when justified.
+    void DrawRun(qreal start, int y, const QString &text);
     void DrawText(qreal x, qreal y, const QString &text);
 
     QPainter &m_painter;
