@@ -3,11 +3,44 @@
 #include "core/Errors.h"
 #include "group/CertificateValues.h"
 #include "group/Formatter.h"
-#include "group/GroupOperations.h"
 
 namespace werdana {
 
 namespace {
+
+// Finds one student's assignments element after element. Assignments are
+// usually made in the same student order in every element, so the position
+// of the last one found is tried first; a student has at most one assignment
+// per element.
+class AssignmentFinder
+{
+public:
+    explicit AssignmentFinder(std::int32_t student) : m_student(student) {}
+
+    const TPrzypisanieOcen *find(const TOcenaElementSch &element)
+    {
+        const TList<TPrzypisanieOcen> &list = element.assignments;
+        if (m_hint < list.size() && list[m_hint]->student == m_student)
+            return list[m_hint].get();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]->student == m_student) {
+                m_hint = i;
+                return list[i].get();
+            }
+        return nullptr;
+    }
+
+    // The assignment find() will most likely return for the element, or
+    // nullptr; for prefetching only.
+    const TPrzypisanieOcen *likely(const TOcenaElementSch &element) const
+    {
+        return m_hint < element.assignments.size() ? element.assignments[m_hint].get() : nullptr;
+    }
+
+private:
+    std::int32_t m_student;
+    std::size_t m_hint = 0;
+};
 
 // Writes the sentences of one section. Every fifth sentence after the first
 // names the student again; the ones between start with their verb.
@@ -15,44 +48,61 @@ class SectionComposer
 {
 public:
     SectionComposer(const TUczen &student, bool useNameForms)
-        : m_student(student), m_subject(SubjectOf(student)), m_useNameForms(useNameForms)
+        : m_assignments(student.Numer), m_subject(SubjectOf(student)), m_useNameForms(useNameForms)
     {
     }
 
     // The element first, then its children, whatever their own links say.
-    void addElement(const TOcenaElementSch &element)
+    void addTree(const TOcenaElementSch &top)
     {
-        const TPrzypisanieOcen *assignment = FindAssignment(element, m_student);
-        if (assignment && assignment->state == StateAssessed)
-            for (const auto &tick : assignment->ticks)
-                addSentence(element, tick->Numer);
-        for (const auto &child : element.children)
-            addElement(*child);
+        m_order.clear();
+        collectPreOrder(top);
+        // Each student's assignment is a separate record far from the last
+        // one; asking for it a few elements ahead hides most of the wait.
+        constexpr std::size_t Ahead = 6;
+        for (std::size_t k = 0; k < m_order.size(); ++k) {
+            if (k + Ahead < m_order.size())
+                if (const TPrzypisanieOcen *next = m_assignments.likely(*m_order[k + Ahead]))
+                    __builtin_prefetch(next);
+            const TOcenaElementSch &element = *m_order[k];
+            const TPrzypisanieOcen *assignment = m_assignments.find(element);
+            if (assignment && assignment->state == StateAssessed)
+                for (const auto &tick : assignment->ticks)
+                    addSentence(element, tick->Numer);
+        }
     }
 
     std::string takeText() { return std::move(m_text); }
     int sentences() const { return m_sentences; }
 
 private:
+    void collectPreOrder(const TOcenaElementSch &element)
+    {
+        m_order.push_back(&element);
+        for (const auto &child : element.children)
+            collectPreOrder(*child);
+    }
+
     void addSentence(const TOcenaElementSch &element, std::int32_t position)
     {
         if (position < 0 || std::size_t(position) >= element.expressions.size())
             throw WerdanaError("Ticked expression " + std::to_string(position) + " is outside the expression list of "
                                "element " + std::to_string(element.Numer));
         const bool omitSubject = m_counter != 0;
-        m_text += FormatExpression(element.expressions[std::size_t(position)]->text, m_subject, m_useNameForms,
+        AppendExpression(m_text, element.expressions[std::size_t(position)]->text, m_subject, m_useNameForms,
             omitSubject);
         m_text += ' ';
         m_counter = (m_counter + 1) % 5;
         ++m_sentences;
     }
 
-    const TUczen &m_student;
+    AssignmentFinder m_assignments;
     ExpressionSubject m_subject;
     bool m_useNameForms;
     int m_counter = 0;
     int m_sentences = 0;
     std::string m_text;
+    std::vector<const TOcenaElementSch *> m_order;
 };
 
 } // namespace
@@ -94,18 +144,18 @@ CertificateFieldTexts ComposeCertificateFields(const TUczen &student, const TOce
         SectionComposer composer(student, useNameForms);
         for (const auto &element : assessment.elements)
             if (element->section == key)
-                composer.addElement(*element);
+                composer.addTree(*element);
         result.texts[std::size_t(i)] = composer.takeText();
         result.sentences += composer.sentences();
     }
     return result;
 }
 
-void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, const CertificateFieldTexts &fields)
+void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, CertificateFieldTexts fields)
 {
     TUczenWypDok *data = StudentCertificateData(student, assessmentNumer, true);
     for (int i = 0; i < CertificateSectionCount; ++i)
-        SetValue(data->values, CertificateSections[std::size_t(i)], fields.texts[std::size_t(i)]);
+        FindValue(data->values, CertificateSections[std::size_t(i)], true)->value = std::move(fields.texts[std::size_t(i)]);
 }
 
 int FillFields(TUczen *student, TOcena *assessment, FillMode mode, bool useNameForms)
@@ -115,9 +165,10 @@ int FillFields(TUczen *student, TOcena *assessment, FillMode mode, bool useNameF
     if (mode == FillMode::Count)
         return CountLinkedElements(*assessment);
 
-    const CertificateFieldTexts fields = ComposeCertificateFields(*student, *assessment, useNameForms);
-    StoreCertificateFields(*student, assessment->Numer, fields);
-    return fields.sentences;
+    CertificateFieldTexts fields = ComposeCertificateFields(*student, *assessment, useNameForms);
+    const int sentences = fields.sentences;
+    StoreCertificateFields(*student, assessment->Numer, std::move(fields));
+    return sentences;
 }
 
 } // namespace werdana

@@ -42,7 +42,7 @@ CertificateFieldTexts ComposeCertificateFields(const TUczen &student, const TOce
 
 // Stores the texts under their section keys in the student's certificate
 // data for the assessment (created when missing), replacing the old texts.
-void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, const CertificateFieldTexts &fields);
+void StoreCertificateFields(TUczen &student, std::int32_t assessmentNumer, CertificateFieldTexts fields);
 
 enum class FillMode { Count, Write };
 

@@ -6,7 +6,9 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace werdana {
 
@@ -63,22 +65,58 @@ std::string_view NameForm(const ExpressionSubject &subject, int nameCase, bool u
     return DefaultNoun(static_cast<NameCase>(nameCase), subject.isFemale());
 }
 
-// Trailing blanks off, a closing period, leading blanks off, a capital first
-// letter. An empty sentence stays empty.
-void FinishSentence(std::string &text)
+// Cleans up the sentence that starts at `start` in text: trailing blanks
+// off, a closing period, leading blanks off, a capital first letter. An
+// empty sentence stays empty.
+void FinishSentence(std::string &text, std::size_t start)
 {
-    while (!text.empty() && IsBlank(text.back()))
+    while (text.size() > start && IsBlank(text.back()))
         text.pop_back();
-    if (text.empty())
+    if (text.size() == start)
         return;
     if (text.back() != '.')
         text.push_back('.');
-    std::size_t first = 0;
+    std::size_t first = start;
     while (IsBlank(text[first]))
         ++first;
-    text.erase(0, first);
-    text[0] = UpperCaseWin1250(text[0]);
+    text.erase(start, first - start);
+    text[start] = UpperCaseWin1250(text[start]);
 }
+
+// Finds the next "$" or "[" of a pattern with memchr, remembering the next
+// of each until the scan passes it.
+class SpecialFinder
+{
+public:
+    explicit SpecialFinder(std::string_view pattern)
+        : m_pattern(pattern), m_dollar(find('$', 0)), m_bracket(find('[', 0))
+    {
+    }
+
+    // The position of the first "$" or "[" at or after from; the pattern's
+    // size when there is none.
+    std::size_t next(std::size_t from)
+    {
+        if (m_dollar < from)
+            m_dollar = find('$', from);
+        if (m_bracket < from)
+            m_bracket = find('[', from);
+        return std::min(m_dollar, m_bracket);
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const
+    {
+        if (from >= m_pattern.size())
+            return m_pattern.size();
+        const void *hit = std::memchr(m_pattern.data() + from, c, m_pattern.size() - from);
+        return hit ? std::size_t(static_cast<const char *>(hit) - m_pattern.data()) : m_pattern.size();
+    }
+
+    std::string_view m_pattern;
+    std::size_t m_dollar;
+    std::size_t m_bracket;
+};
 
 } // namespace
 
@@ -99,20 +137,18 @@ char UpperCaseWin1250(char c)
     return table[static_cast<unsigned char>(c)];
 }
 
-std::string FormatExpression(std::string_view pattern, const ExpressionSubject &subject, bool useNameForms,
-    bool omitLeadingSubject)
+bool AppendExpression(std::string &out, std::string_view pattern, const ExpressionSubject &subject,
+    bool useNameForms, bool omitLeadingSubject)
 {
-    std::string out;
-    out.reserve(pattern.size() + 16);
+    const std::size_t start = out.size();
     const std::size_t n = pattern.size();
+    SpecialFinder specials(pattern);
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t special = pattern.find_first_of("$[", i);
-        if (special == std::string_view::npos) {
-            out.append(pattern.substr(i));
-            break;
-        }
+        const std::size_t special = specials.next(i);
         out.append(pattern.substr(i, special - i));
+        if (special == n)
+            break;
         i = special;
 
         if (pattern[i] == '$') {
@@ -143,7 +179,16 @@ std::string FormatExpression(std::string_view pattern, const ExpressionSubject &
             out.append(pattern.substr(slash + 1, close - slash - 1));
         i = close + 1;
     }
-    FinishSentence(out);
+    FinishSentence(out, start);
+    return out.size() > start;
+}
+
+std::string FormatExpression(std::string_view pattern, const ExpressionSubject &subject, bool useNameForms,
+    bool omitLeadingSubject)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    AppendExpression(out, pattern, subject, useNameForms, omitLeadingSubject);
     return out;
 }
 

@@ -46,6 +46,11 @@ std::string_view DefaultNoun(NameCase nameCase, bool female);
 std::string FormatExpression(std::string_view pattern, const ExpressionSubject &subject, bool useNameForms,
     bool omitLeadingSubject);
 
+// The same, appended to out (which is left as it was before for an empty
+// sentence); true when anything was appended.
+bool AppendExpression(std::string &out, std::string_view pattern, const ExpressionSubject &subject,
+    bool useNameForms, bool omitLeadingSubject);
+
 std::string FormatExpression(std::string_view pattern, const TUczen &student, bool useNameForms,
     bool omitLeadingSubject);
 
