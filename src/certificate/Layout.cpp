@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -22,7 +23,9 @@ namespace {
 // Nearest integer, halves to even (the default floating-point rounding mode).
 int RoundEven(double value)
 {
-    return int(std::nearbyint(value));
+    // Clamped: crafted template sizes times a printer's scale can exceed int.
+    return int(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()),
+        double(std::numeric_limits<int>::max())));
 }
 
 // A tiny image that reports the reference resolution; wrapping measures on it
@@ -161,6 +164,18 @@ TPlotno::CachedText &TPlotno::Cached(const QString &text) const
         it = texts.insert(text, CachedText{fm.horizontalAdvance(text), fm.ascent(), std::nullopt});
     }
     return *it;
+}
+
+TProstokat TPlotno::Widoczne() const
+{
+    const QPaintDevice *device = m_painter.device();
+    if (!device)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            std::numeric_limits<int>::max()};
+    bool invertible = false;
+    const QTransform toLogical = m_painter.worldTransform().inverted(&invertible);
+    const QRect deviceRect(0, 0, device->width(), device->height());
+    return TProstokat::FromQRect(invertible ? toLogical.mapRect(deviceRect) : deviceRect);
 }
 
 bool TPlotno::UsePictures() const
@@ -447,14 +462,30 @@ void RysujKropki(TPlotno &canvas, int x1, int x2, int y)
     const int dot = canvas.TextWidth(QStringLiteral("."));
     if (dot <= 0)
         return;
-    const int n = (x2 - x1) / dot;
+    const std::int64_t span = std::int64_t(x2) - x1;
+    const std::int64_t n = span / dot;
     if (n <= 0)
         return;
-    // Single-dot widths are rounded; measuring the whole run corrects for it,
-    // so the dots end close to x2.
-    const int runWidth = canvas.TextWidth(QString(n, QLatin1Char('.')));
-    const std::int64_t m = runWidth > 0 ? std::int64_t(x2 - x1) * n / runWidth : n;
-    canvas.TextOut(x1, y, QString(int(m), QLatin1Char('.')));
+    constexpr std::int64_t longestRun = 4096;  // far wider than any real page
+    if (n <= longestRun) {
+        // Single-dot widths are rounded; measuring the whole run corrects
+        // for it, so the dots end close to x2.
+        const int runWidth = canvas.TextWidth(QString(int(n), QLatin1Char('.')));
+        const std::int64_t m = runWidth > 0 ? span * n / runWidth : n;
+        canvas.TextOut(x1, y, QString(int(m), QLatin1Char('.')));
+        return;
+    }
+    // A run longer than any page (a crafted template): the same dots, but
+    // only those the device can show are made.
+    const double pitch = double(canvas.TextWidth(QString(int(longestRun), QLatin1Char('.')))) / double(longestRun);
+    if (pitch <= 0)
+        return;
+    const std::int64_t m = std::int64_t(double(span) / pitch);
+    const TProstokat visible = canvas.Widoczne();
+    const std::int64_t first = std::clamp<std::int64_t>(std::int64_t((double(visible.Left) - x1) / pitch) - 1, 0, m);
+    const std::int64_t last = std::clamp<std::int64_t>(std::int64_t((double(visible.Right) - x1) / pitch) + 1, 0, m);
+    if (last > first)
+        canvas.TextOut(RoundEven(x1 + first * pitch), y, QString(int(last - first), QLatin1Char('.')));
 }
 
 bool RysujLinie(TPlotno &canvas, const TProstokat &rect, const TProstokat &clip, const QFont *dotsFont, bool withDots,
@@ -535,8 +566,17 @@ void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, con
     if (slot <= 0)
         return;  // more slots than pixels: nothing readable to draw
 
-    int y = rect.Bottom;
-    for (int k = slotCount - 1; k >= 0; --k) {
+    // Slots below what the device shows are skipped at once; a crafted
+    // template can have millions of them.
+    const TProstokat visible = canvas.Widoczne();
+    int k = slotCount - 1;
+    // One spare slot on either side: glyphs reach a little past their slot.
+    if (std::int64_t(rect.Bottom) - visible.Bottom > 2 * std::int64_t(slot))
+        k -= int(std::min<std::int64_t>(k + 1, (std::int64_t(rect.Bottom) - visible.Bottom) / slot - 2));
+    int y = int(std::int64_t(rect.Bottom) - std::int64_t(slotCount - 1 - k) * slot);
+    for (; k >= 0; --k) {
+        if (std::int64_t(y) + slot < visible.Top)
+            break;  // every slot above lies outside the device too
         const int top = y - slot;
         int x = rect.Left;
         int room = width;

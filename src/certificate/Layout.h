@@ -88,6 +88,9 @@ public:
     // Draws a text with its baseline at y, placed by the alignment flags.
     void TextOut(int x, int y, const QString &text);
 
+    // The part of the canvas the device shows, in the painter's coordinates.
+    TProstokat Widoczne() const;
+
     // Texts are measured and shaped once per font and resolution and kept
     // for the next paint (per thread); this forgets them all.
     static void ZapomnijTeksty();

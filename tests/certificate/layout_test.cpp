@@ -487,4 +487,25 @@ TEST_F(BlockTest, OverflowDrawsOnlyTheSlotsAndTheWarningBand)
     EXPECT_EQ(qGreen(frame), 0);
 }
 
+TEST_F(BlockTest, CraftedSizesDrawOnlyWhatTheDeviceShows)
+{
+    // A block of a million slots reaching far beyond the device, and a dot
+    // run millions of pixels long: drawn quickly, without huge texts.
+    m_format.kropki = KropkiPod;
+    m_opcje.PelneRysowanie = true;
+    m_layout.UstawLinijek(1000000);
+    m_pole.linijek = 1000000;
+    const TProstokat huge{100, -40000000, 900, 20000000};
+    Paint([&](TPlotno &c) {
+        RysujBlok(c, m_layout, huge, {-2000000000, -2000000000, 2000000000, 2000000000}, m_pole, m_format,
+            QStringLiteral("Tekst"), Scale, Scale, m_opcje);
+        c.SetFont(m_opcje.CzcionkaKropek);
+        RysujKropki(c, -100000000, 100000000, 500);
+    });
+    // empty slots on the device are dotted from edge to edge
+    EXPECT_GE(InkEdge(100, 900, 0, 600, true), 870);
+    EXPECT_GE(InkEdge(0, 1200, 480, 505, true), 1190);
+    EXPECT_LE(InkEdge(0, 1200, 480, 505, false), 10);
+}
+
 } // namespace
