@@ -152,11 +152,12 @@ TEST_F(CertificateFill, WalksLinkedTreesInOrder)
 
 TEST_F(CertificateFill, EmptySentenceStillTakesItsPlace)
 {
-    TOcenaElementSch &element = AddElementTo(assessment.elements, "Z", "dod_edukacyjne", {"", "$M śpiewa"});
-    Tick(element, ola, {0, 1});
+    TOcenaElementSch &element =
+        AddElementTo(assessment.elements, "Z", "dod_edukacyjne", {"", "$M śpiewa", "  tańczy  "});
+    Tick(element, ola, {0, 1, 2});
 
-    EXPECT_EQ(FillFields(&ola, &assessment, FillMode::Write, true), 2);
-    EXPECT_EQ(stored("dod_edukacyjne"), " Śpiewa. ");
+    EXPECT_EQ(FillFields(&ola, &assessment, FillMode::Write, true), 3);
+    EXPECT_EQ(stored("dod_edukacyjne"), " Śpiewa. Tańczy. ");
 }
 
 TEST_F(CertificateFill, WritingReplacesTheFiveFieldsAndNothingElse)
