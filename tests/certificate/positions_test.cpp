@@ -1,4 +1,5 @@
 #include "certificate/Positions.h"
+#include "certificate/PositionsTool.h"
 #include "certificate/Template.h"
 
 #include "core/Config.h"
@@ -446,6 +447,67 @@ TEST(MillimetreText, KeyFilter)
         EXPECT_EQ(FilterMmKey(c.key, QString::fromLatin1(c.keyText), QString::fromLatin1(c.text), c.caret, comma),
             c.action)
             << c.keyText << " in " << c.text;
+}
+
+// --- the tool window's logic ------------------------------------------------
+
+TEST_F(SpreadTest, ToolWindowShowsAndAppliesMillimetres)
+{
+    int redraws = 0;
+    TUstalaniePrzesuniecia tool(m_p, QLatin1Char(','), [&] { ++redraws; });
+    m_p.UstawTylkoToPole(true);
+    m_p.UstawPrzesunieciePola(2, QPoint(15, 20));
+    m_p.UstawZmianeRozmiaru(2, QPoint(0, -5));
+
+    tool.Pokaz(2);
+    EXPECT_EQ(tool.Biezacy().OffsetX, QStringLiteral("1,5"));
+    EXPECT_EQ(tool.Biezacy().OffsetY, QStringLiteral("-2,0"));  // down is negative in the window
+    EXPECT_EQ(tool.Biezacy().ZmRozmY, QStringLiteral("-0,5"));
+    EXPECT_TRUE(tool.Biezacy().PanelGrupa);
+    EXPECT_FALSE(tool.Biezacy().PanelRozmiarY);
+    tool.Pokaz(5);
+    EXPECT_FALSE(tool.Biezacy().PanelGrupa);
+
+    tool.Pokaz(2);
+    tool.ZastosujPrzesuniecie(QStringLiteral("-1,2"), QStringLiteral("3"));
+    EXPECT_EQ(m_p.PrzesunieciePola(2), QPoint(-12, -30));
+    tool.Krok(TUstalaniePrzesuniecia::Pole::OffsetY, false);
+    EXPECT_EQ(tool.Biezacy().OffsetY, QStringLiteral("2,0"));
+    EXPECT_EQ(m_p.PrzesunieciePola(2), QPoint(-12, -20));
+    tool.ZastosujWysokosc(QStringLiteral("4,5"));
+    EXPECT_EQ(m_p.ZmianaRozmiaru(2), QPoint(0, 45));
+    tool.Przywroc();
+    EXPECT_EQ(m_p.PrzesunieciePola(2), QPoint(0, 0));
+    EXPECT_EQ(m_p.ZmianaRozmiaru(2), QPoint(0, 45));  // the height change stays
+    EXPECT_EQ(redraws, 4);
+
+    // The whole page.
+    tool.Pokaz(-1);
+    tool.ZastosujPrzesuniecie(QStringLiteral("0,5"), QStringLiteral("1"));
+    EXPECT_EQ(m_p.PrzesuniecieBiezacejStrony(), QPoint(5, -10));
+    tool.ZastosujWysokosc(QStringLiteral("9"));
+    EXPECT_EQ(redraws, 5);
+}
+
+TEST_F(SpreadTest, ToolWindowSpreadsAndUndoes)
+{
+    int redraws = 0;
+    TUstalaniePrzesuniecia tool(m_p, QLatin1Char(','), [&] { ++redraws; });
+    tool.Pokaz(2);
+    EXPECT_TRUE(tool.Biezacy().RozmiescEnabled);
+    EXPECT_FALSE(tool.Biezacy().CofnijRozmEnabled);
+    EXPECT_EQ(tool.Rozmiesc(QStringLiteral("40")), 5);  // 40 mm
+    EXPECT_EQ(Y(0), 800);
+    EXPECT_EQ(Y(4), 1200);
+    EXPECT_FALSE(tool.Biezacy().RozmiescEnabled);
+    EXPECT_TRUE(tool.Biezacy().CofnijRozmEnabled);
+    tool.ZmienionoRozmieszczenie();
+    EXPECT_TRUE(tool.Biezacy().RozmiescEnabled);
+    tool.Cofnij();
+    EXPECT_FALSE(tool.Biezacy().CofnijRozmEnabled);
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(tool.Rozmiesc(QStringLiteral("0")), 0);  // nothing moves, nothing to undo
+    EXPECT_FALSE(tool.Biezacy().CofnijRozmEnabled);
 }
 
 } // namespace
