@@ -91,6 +91,7 @@ TEST(ExampleGroup, EveryStudentIsAssessedAndFilled)
 
         const TUczenWypDok *data = StudentCertificateData(*student, assessment.Numer);
         ASSERT_TRUE(data) << who.toStdString();
+        EXPECT_EQ(GetValue(data->values, "promocja_do_klasy"), "trzeciej") << who.toStdString();
         const std::string behaviour = GetValue(data->values, "zachowanie");
         const std::string education = GetValue(data->values, "obow_edukacyjne");
         EXPECT_GT(behaviour.size(), 100u) << who.toStdString();
@@ -151,6 +152,7 @@ TEST(ExampleGroupSource, ReportsLevelsThatDoNotFitTheAssessment)
                                 "oceny: Astronomia = dobrze\n"),  // 9: no such element
         (std::vector<int>{8, 9}));
     EXPECT_EQ(ErrorLines(Head + "oceny: Czytanie = dobrze\n"), std::vector<int>());
+    EXPECT_EQ(ErrorLines(Head + "pole ucznia: szczeg_osiag\n"), std::vector<int>{7});
     EXPECT_EQ(ErrorLines("grupa: 2b\nocena: Roczna\netap: klasa IV\nuczeń: Nowak Ola\npłeć: K\n"),
         std::vector<int>{0});
 }

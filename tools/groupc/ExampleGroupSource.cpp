@@ -37,6 +37,7 @@ struct StudentSource
         QString grade; // "-" = not subject to assessment
     };
     std::vector<Level> levels;
+    std::vector<std::pair<std::string, std::string>> certificateValues;
 };
 
 class ExampleGroupBuilder
@@ -52,6 +53,7 @@ public:
 private:
     void parseLine(const QString &keyword, const QString &value);
     void studentLine(const QString &keyword, const QString &value);
+    bool namedValue(const QString &keyword, const QString &value, std::vector<std::pair<std::string, std::string>> &into);
     void startStudent(const QString &value);
     void build();
     void checkPesel(const StudentSource &s);
@@ -68,6 +70,7 @@ private:
     QString m_assessmentName;
     QString m_stageName;
     std::vector<std::pair<std::string, std::string>> m_classValues;
+    std::vector<std::pair<std::string, std::string>> m_studentValues; // every student's, unless the student's own differ
     std::vector<StudentSource> m_students;
 };
 
@@ -145,18 +148,28 @@ void ExampleGroupBuilder::parseLine(const QString &keyword, const QString &value
         m_assessmentName = value;
     else if (key == QLatin1String("etap"))
         m_stageName = value;
-    else if (key == QLatin1String("pole klasy")) {
-        const qsizetype eq = value.indexOf(QLatin1Char('='));
-        const QString name = value.left(eq).trimmed();
-        if (eq <= 0 || name.isEmpty()) {
-            error(QStringLiteral("oczekiwano „pole klasy: nazwa = wartość”"));
-            return;
-        }
-        std::string n, v;
-        if (encode(name, n) && encode(value.mid(eq + 1).trimmed(), v))
-            m_classValues.emplace_back(n, v);
-    } else
+    else if (key == QLatin1String("pole klasy"))
+        namedValue(key, value, m_classValues);
+    else if (key == QLatin1String("pole ucznia"))
+        namedValue(key, value, m_studentValues);
+    else
         error(QStringLiteral("nieznane słowo „%1:” (dane ucznia stoją pod wierszem „uczeń:”)").arg(keyword));
+}
+
+bool ExampleGroupBuilder::namedValue(
+    const QString &keyword, const QString &value, std::vector<std::pair<std::string, std::string>> &into)
+{
+    const qsizetype eq = value.indexOf(QLatin1Char('='));
+    const QString name = value.left(eq).trimmed();
+    if (eq <= 0 || name.isEmpty()) {
+        error(QStringLiteral("oczekiwano „%1: nazwa = wartość”").arg(keyword));
+        return false;
+    }
+    std::string n, v;
+    if (!encode(name, n) || !encode(value.mid(eq + 1).trimmed(), v))
+        return false;
+    into.emplace_back(n, v);
+    return true;
 }
 
 void ExampleGroupBuilder::startStudent(const QString &value)
@@ -164,7 +177,9 @@ void ExampleGroupBuilder::startStudent(const QString &value)
     StudentSource s;
     s.line = m_line;
     s.student = AddStudent(*m_group);
-    s.student->Numer += std::int32_t(m_students.size()); // students are appended only at the end
+    // The students join the group together once all are read; until then
+    // AddStudent cannot see the ones before.
+    s.student->Numer = std::int32_t(m_students.size()) + 1;
     const qsizetype space = value.indexOf(QLatin1Char(' '));
     if (space <= 0)
         error(QStringLiteral("oczekiwano „uczeń: Nazwisko Imię”"));
@@ -210,6 +225,8 @@ void ExampleGroupBuilder::studentLine(const QString &keyword, const QString &val
             encode(form.trimmed(), item->Tekst);
             student.nameForms.push_back(std::move(item));
         }
+    } else if (key == QLatin1String("pole ucznia")) {
+        namedValue(key, value, s.certificateValues);
     } else if (key == QLatin1String("oceny")) {
         for (const QString &part : value.split(QLatin1Char(';'))) {
             const qsizetype eq = part.indexOf(QLatin1Char('='));
@@ -314,8 +331,14 @@ void ExampleGroupBuilder::build()
         tickStudent(*assessment, m_students[i], int(i));
     if (!m_result.errors.empty())
         return;
-    for (auto &student : m_group->students)
-        FillFields(student.get(), assessment, FillMode::Write, true);
+    for (std::size_t i = 0; i < m_students.size(); ++i) {
+        TUczen &student = *m_group->students[i];
+        FillFields(&student, assessment, FillMode::Write, true);
+        TUczenWypDok *data = StudentCertificateData(student, assessment->Numer, true);
+        for (const auto *values : {&m_studentValues, &m_students[i].certificateValues})
+            for (const auto &[field, value] : *values)
+                SetValue(data->values, field, value);
+    }
 }
 
 // Each element with expressions gets one tick at the level the student has
