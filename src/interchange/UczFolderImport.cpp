@@ -1,0 +1,105 @@
+#include "interchange/UczFolderImport.h"
+
+#include "core/Errors.h"
+#include "core/Support.h"
+#include "core/Win1250.h"
+#include "interchange/Ucz.h"
+#include "interchange/UczImport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace werdana {
+
+namespace {
+
+// An assessment name from a group file must not lead the scan out of the
+// chosen folder.
+bool isPlainFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool byText(const QString &a, const QString &b)
+{
+    return QString::localeAwareCompare(a, b) < 0;
+}
+
+void say(const UczImportReport &report, const QString &line)
+{
+    if (report.linia)
+        report.linia(line);
+}
+
+} // namespace
+
+QString DomyslnyKatalogUcz(const TWerdana &grupa)
+{
+    return ProgramFolder() + FromWin1250(grupa.name);
+}
+
+UczFolderScan SkanujKatalogUcz(const TWerdana &grupa, const QString &katalog)
+{
+    UczFolderScan scan;
+    const QDir root(katalog);
+    for (const auto &ocena : grupa.assessments) {
+        const QString name = FromWin1250(ocena->name);
+        if (!isPlainFolderName(name))
+            continue;
+        const QFileInfo folder(root.filePath(name));
+        if (!folder.isDir())
+            continue;
+        UczFolderAssessment entry;
+        entry.numerOceny = ocena->Numer;
+        entry.nazwa = ocena->displayName();
+        entry.katalog = folder.filePath();
+        entry.pliki = QDir(entry.katalog).entryList({QStringLiteral("*.ucz")}, QDir::Files);
+        std::sort(entry.pliki.begin(), entry.pliki.end(), byText);
+        scan.liczbaPlikow += int(entry.pliki.size());
+        scan.oceny.push_back(std::move(entry));
+    }
+    std::stable_sort(scan.oceny.begin(), scan.oceny.end(),
+        [](const UczFolderAssessment &a, const UczFolderAssessment &b) { return byText(a.nazwa, b.nazwa); });
+    return scan;
+}
+
+bool ImportujKatalogUcz(TWerdana &grupa, const TDokDokument *wzor, const UczFolderScan &skan,
+    const UczImportReport &raport)
+{
+    bool imported = false;
+    int done = 0;
+    for (const UczFolderAssessment &entry : skan.oceny) {
+        TOcena *ocena = grupa.findAssessment(entry.numerOceny);
+        if (!ocena)
+            continue;
+        say(raport, FromWin1250(ocena->name));
+        say(raport, QString());
+        for (const QString &file : entry.pliki) {
+            ++done;
+            if (raport.postep)
+                raport.postep(done, skan.liczbaPlikow);
+            say(raport, file);
+            try {
+                const auto rekord = WczytajUcz(QDir(entry.katalog).filePath(file));
+                if (TUczen *uczen = ZnajdzUczniaUcz(grupa, *rekord)) {
+                    ImportujUczDoOceny(*uczen, *ocena, wzor, *rekord);
+                    imported = true;
+                } else {
+                    say(raport, FromWin1250(rekord->imie) + QLatin1Char(' ') + FromWin1250(rekord->nazwisko)
+                            + QStringLiteral(": nie znaleziono ucznia w grupie!"));
+                }
+            } catch (const StreamReadError &e) {
+                say(raport, QStringLiteral("Błąd"));
+                Log(LogLevel::Error, QStringLiteral("Import UCZ: ") + QString::fromUtf8(e.what()));
+            }
+            say(raport, QStringLiteral("----------"));
+        }
+        say(raport, QStringLiteral("=========="));
+    }
+    return imported;
+}
+
+} // namespace werdana
