@@ -114,7 +114,9 @@ struct TextTables
 };
 
 constexpr qint64 PictureBudget = 64 * 1024 * 1024;
-constexpr int WidestPicture = 8192;
+// Larger runs (high zoom) are drawn directly: a few of them would use up the
+// budget and every paint would make them again.
+constexpr qint64 LargestPicture = 512 * 1024;
 
 TextTables &Tables()
 {
@@ -254,7 +256,7 @@ void TPlotno::TextOut(int x, int y, const QString &text)
     if (m_align & TextAlign::UpdateCP)
         m_current = QPoint(start + width, y);
 
-    if (!UsePictures() || width > WidestPicture || text.isEmpty()) {
+    if (!UsePictures() || text.isEmpty()) {
         DrawRun(start, y, text);
         return;
     }
@@ -269,8 +271,12 @@ void TPlotno::TextOut(int x, int y, const QString &text)
         // Room for glyphs that reach past the advance (italics, bearings) and for the underline.
         const int margin = int(std::ceil(fm.height() / 2)) + 2;
         const QPoint origin(margin, int(std::ceil(fm.ascent())) + 2);
-        QImage image(width + 2 * margin, origin.y() + int(std::ceil(fm.descent())) + margin,
-            QImage::Format_ARGB32_Premultiplied);
+        const QSize size(width + 2 * margin, origin.y() + int(std::ceil(fm.descent())) + margin);
+        if (width < 0 || qint64(size.width()) * size.height() * 4 > LargestPicture) {
+            DrawRun(start, y, text);
+            return;
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.setDotsPerMeterX(qRound(m_painter.device()->logicalDpiX() / 0.0254));
         image.setDotsPerMeterY(qRound(m_painter.device()->logicalDpiY() / 0.0254));
         image.fill(Qt::transparent);
