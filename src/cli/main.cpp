@@ -4,6 +4,7 @@
 #include "FileCommands.h"
 #include "FillCommand.h"
 #include "SettingOverrides.h"
+#include "SouCommands.h"
 
 #include "core/Support.h"
 
@@ -26,6 +27,11 @@ const CliCommand commands[] = {
         "wypisuje jako JSON pola Werdana ucznia wypełnione z zaznaczonych wyrażeń (N to numer rekordu); "
         "z --write zapisuje je w grupie do pliku WYJŚCIE",
         &RunFill},
+    {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
+        "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
+    {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",
+        "importuje uczniów z pliku SOU do grupy (bez --into: do nowej grupy nazwanej jak plik) i zapisuje ją do WYJŚCIE",
+        &RunImportSou},
 };
 
 void printHelp()

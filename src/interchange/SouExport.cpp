@@ -71,6 +71,23 @@ void appendStudent(DOMElement *root, const TUczen &student)
     setText(adres, "e_mail", QString());
 }
 
+// Puts each element on its own line, indented by two blanks a level, so
+// that the file is readable; elements carry no text of their own.
+void indent(DOMElement *element, int depth)
+{
+    DOMElement *first = element->getFirstElementChild();
+    if (!first)
+        return;
+    DOMDocument *document = element->getOwnerDocument();
+    const QString inner = QLatin1Char('\n') + QString(2 * (depth + 1), QLatin1Char(' '));
+    for (DOMElement *c = first; c; c = c->getNextElementSibling()) {
+        element->insertBefore(document->createTextNode(XmlChars(inner)), c);
+        indent(c, depth + 1);
+    }
+    const QString outer = QLatin1Char('\n') + QString(2 * depth, QLatin1Char(' '));
+    element->appendChild(document->createTextNode(XmlChars(outer)));
+}
+
 } // namespace
 
 XmlDocument BuildSouDocument(const TWerdana &group, const SouStudentFilter &chosen, int *count)
@@ -95,6 +112,7 @@ XmlDocument BuildSouDocument(const TWerdana &group, const SouStudentFilter &chos
         appendStudent(root, *group.students[i]);
         ++written;
     }
+    indent(root, 0);
     if (count)
         *count = written;
     return document;
