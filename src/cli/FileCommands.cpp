@@ -4,11 +4,13 @@
 #include "JsonWriter.h"
 #include "GroupJson.h"
 #include "SchemeJson.h"
+#include "UczCommands.h"
 
 #include "core/Errors.h"
 #include "core/FileIO.h"
 #include "core/Support.h"
 #include "group/Group.h"
+#include "interchange/Ucz.h"
 #include "schemes/Scheme.h"
 
 #include <functional>
@@ -49,6 +51,8 @@ const std::map<QString, FileKindHandler> &handlers()
                     const auto group = LoadGroupFromBytes(ReadWholeFile(in));
                     SaveGroupFile(*group, out);
                 }}},
+        // UCZ files are only ever read.
+        {QStringLiteral("ucz"), {[](const QString &path, JsonWriter &json) { DumpUczJson(*WczytajUcz(path), json); }, {}}},
     };
     return table;
 }

@@ -4,6 +4,8 @@
 #include "FileCommands.h"
 #include "FillCommand.h"
 #include "SettingOverrides.h"
+#include "TransferCommands.h"
+#include "UczCommands.h"
 #include "SouCommands.h"
 
 #include "core/Support.h"
@@ -20,7 +22,7 @@ namespace {
 
 // Every command; later commands join this table.
 const CliCommand commands[] = {
-    {"dump", "PLIK", "wypisuje zawartość pliku (.smt, .wdn) jako JSON", &RunDump},
+    {"dump", "PLIK", "wypisuje zawartość pliku (.smt, .wdn, .ucz) jako JSON", &RunDump},
     {"resave", "WEJŚCIE WYJŚCIE", "wczytuje plik i zapisuje go ponownie (z kopią zapasową istniejącego pliku)",
         &RunResave},
     {"fill", "GRUPA --assessment N --student N [--write WYJŚCIE]",
@@ -32,6 +34,15 @@ const CliCommand commands[] = {
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",
         "importuje uczniów z pliku SOU do grupy (bez --into: do nowej grupy nazwanej jak plik) i zapisuje ją do WYJŚCIE",
         &RunImportSou},
+    {"import-ucz", "GRUPA (PLIK.ucz --student N --assessment N | --folder KATALOG) --out WYJŚCIE",
+        "importuje dane świadectwa z pliku UCZ do ucznia i oceny o podanych numerach rekordów albo wszystkie pliki UCZ "
+        "z podkatalogów nazwanych jak oceny (wypisuje dziennik importu); zapisuje grupę do WYJŚCIE",
+        &RunImportUcz},
+    {"take-students", "GRUPA INNA_GRUPA [--students N,N,...] --out WYJŚCIE",
+        "dołącza uczniów z innej grupy (wybranych numerami rekordów lub wszystkich) i zapisuje grupę do WYJŚCIE",
+        &RunTakeStudents},
+    {"export-scheme", "GRUPA --assessment N WYJŚCIE.smt", "zapisuje schemat oceniania oceny N do pliku schematu",
+        &RunExportScheme},
 };
 
 void printHelp()
