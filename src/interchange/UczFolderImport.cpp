@@ -41,6 +41,15 @@ QString DomyslnyKatalogUcz(const TWerdana &grupa)
     return ProgramFolder() + FromWin1250(grupa.name);
 }
 
+QString KatalogAutomatycznegoImportuUcz(const TWerdana &grupa, const QString &katalogProgramu)
+{
+    const QString name = FromWin1250(grupa.name);
+    if (grupa.versionRead >= 7 || !isPlainFolderName(name))
+        return {};
+    const QString folder = QDir(katalogProgramu).filePath(name);
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 UczFolderScan SkanujKatalogUcz(const TWerdana &grupa, const QString &katalog)
 {
     UczFolderScan scan;

@@ -5,6 +5,7 @@
 // shows the scan as a tree and the run's progress and log; the logic lives
 // here.
 
+#include "core/Support.h"
 #include "group/Group.h"
 
 #include <QString>
@@ -42,6 +43,11 @@ struct UczImportReport
 
 // The folder the import starts from: the program's folder and the group's name.
 QString DomyslnyKatalogUcz(const TWerdana &grupa);
+
+// A group read from a file older than version 7 whose name is a folder in
+// the program's folder gets that folder's UCZ files imported when it opens;
+// the folder, or empty when there is none.
+QString KatalogAutomatycznegoImportuUcz(const TWerdana &grupa, const QString &katalogProgramu = ProgramFolder());
 
 // Finds the "*.ucz" plain files in the subfolders named after the group's
 // assessments. Assessment names that are not plain folder names are skipped.

@@ -255,6 +255,24 @@ TEST_F(UczFolderImportTest, NothingImportedWhenNoStudentMatches)
     EXPECT_TRUE(m_group->assessments[1]->values.empty());
 }
 
+TEST_F(UczFolderImportTest, OnlyOldGroupsWithAFolderOfTheirNameImportByThemselves)
+{
+    struct Case
+    {
+        int version;
+        const char *name;
+        bool imports;
+    };
+    const Case cases[] = {{6, "1a", true}, {1, "1a", true}, {7, "1a", false}, {8, "1a", false},
+        {6, "2b", false}, {6, "..", false}, {6, "", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_group->versionRead = c.version;
+        m_group->name = w(c.name);
+        EXPECT_EQ(KatalogAutomatycznegoImportuUcz(*m_group, m_env.path()), c.imports ? m_root : QString());
+    }
+}
+
 TEST(UczFolderDefault, ProgramFolderAndGroupName)
 {
     TWerdana group;
