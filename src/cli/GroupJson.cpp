@@ -87,8 +87,8 @@ void writeElement(const TOcenaElementSch &e, JsonWriter &json)
         json.field("student", a->student);
         json.field("state", a->state);
         json.key("ticks").beginArray();
-        for (const auto &t : a->ticks)
-            json.value(t->Numer);
+        for (const std::int32_t t : a->ticks)
+            json.value(t);
         json.endArray();
         json.endObject();
     }

@@ -3,11 +3,15 @@
 #include "Errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace werdana {
 
 std::string ReadWholeFile(const QString &path)
 {
+    // Only plain files: a device or a pipe could feed bytes without end.
+    if (!QFileInfo(path).isFile())
+        throw StreamReadError("not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw StreamReadError(file.errorString().toStdString());

@@ -6,8 +6,8 @@
 
 namespace werdana {
 
-// Reads a whole file into memory; throws StreamReadError when it cannot be
-// opened or read.
+// Reads a whole file into memory; throws StreamReadError when it is not a
+// plain file or cannot be opened or read.
 std::string ReadWholeFile(const QString &path);
 
 // Creates (or replaces) a file with the given bytes; throws StreamWriteError

@@ -160,6 +160,38 @@ std::int32_t NextNumer(const TList<T> &list)
     return largest + 1;
 }
 
+// A list of bare numbers: stored exactly like a list of TSerialNumer records
+// (a count, then one 32-bit number each) but held as plain integers, since a
+// group file holds tens of thousands of them (the ticks).
+using TNumberList = std::vector<std::int32_t>;
+
+inline void ReadNumberList(TNumberList &list, TInputStream &stream)
+{
+    const std::int32_t count = stream.readInt32();
+    if (count <= 0)
+        return;
+    if (std::size_t(count) > stream.remaining() / 4)
+        throw StreamReadError();
+    list.reserve(list.size() + std::size_t(count));
+    for (std::int32_t i = 0; i < count; ++i)
+        list.push_back(stream.readInt32());
+}
+
+inline void WriteNumberList(const TNumberList &list, TOutputStream &stream)
+{
+    stream.writeInt32(static_cast<std::int32_t>(list.size()));
+    for (std::int32_t n : list)
+        stream.writeInt32(n);
+}
+
+inline int IndexOfNumer(const TNumberList &list, std::int32_t n)
+{
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == n)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // Optional strings: an empty text is a single 0; a non-empty one is 1, 1, 0
 // and then the string. On reading, any non-zero first word is followed by
 // eight bytes that are skipped.

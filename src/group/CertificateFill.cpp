@@ -67,8 +67,8 @@ public:
             const TOcenaElementSch &element = *m_order[k];
             const TPrzypisanieOcen *assignment = m_assignments.find(element);
             if (assignment && assignment->state == StateAssessed)
-                for (const auto &tick : assignment->ticks)
-                    addSentence(element, tick->Numer);
+                for (const std::int32_t tick : assignment->ticks)
+                    addSentence(element, tick);
         }
     }
 

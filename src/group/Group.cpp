@@ -231,7 +231,7 @@ void TPrzypisanieOcen::Read(TInputStream &stream)
     student = stream.readInt32();
     if (GroupLayout::OfFileBeingRead().hasAssignmentState())
         state = stream.readInt32();
-    ReadListReserved(ticks, stream, 4);
+    ReadNumberList(ticks, stream);
 }
 
 void TPrzypisanieOcen::Write(TOutputStream &stream) const
@@ -240,7 +240,7 @@ void TPrzypisanieOcen::Write(TOutputStream &stream) const
     stream.writeInt32(reserved);
     stream.writeInt32(student);
     stream.writeInt32(state);
-    WriteList(ticks, stream);
+    WriteNumberList(ticks, stream);
 }
 
 // --- TOcenaElementSch -------------------------------------------------------

@@ -162,7 +162,7 @@ public:
     std::int32_t reserved = 0;
     std::int32_t student = -1;
     std::int32_t state = StateAssessed;
-    TList<TSerialNumer> ticks;
+    TNumberList ticks;
 };
 
 // An element of an assessment (a copy of a scheme element for one stage).

@@ -305,12 +305,12 @@ bool RemoveExpression(TOcenaElementSch &element, int index)
         return false;
     element.expressions.erase(element.expressions.begin() + index);
     for (auto &assignment : element.assignments) {
-        TList<TSerialNumer> &ticks = assignment->ticks;
+        TNumberList &ticks = assignment->ticks;
         for (std::size_t t = ticks.size(); t-- > 0;) {
-            if (ticks[t]->Numer == index)
+            if (ticks[t] == index)
                 ticks.erase(ticks.begin() + std::ptrdiff_t(t));
-            else if (ticks[t]->Numer > index)
-                --ticks[t]->Numer;
+            else if (ticks[t] > index)
+                --ticks[t];
         }
     }
     return true;
@@ -334,13 +334,13 @@ bool SetTicks(TOcenaElementSch &element, const TUczen &student, const std::vecto
         assignment = &AppendAssignment(element, NextNumer(element.assignments), student.Numer);
         changed = true;
     }
-    TList<TSerialNumer> &ticks = assignment->ticks;
+    TNumberList &ticks = assignment->ticks;
     for (std::size_t i = 0; i < element.expressions.size(); ++i) {
         const std::int32_t position = static_cast<std::int32_t>(i);
         const bool wanted = i < ticked.size() && ticked[i];
         const int at = IndexOfNumer(ticks, position);
         if (wanted && at < 0) {
-            ticks.push_back(std::make_unique<TSerialNumer>(position));
+            ticks.push_back(position);
             changed = true;
         } else if (!wanted && at >= 0) {
             ticks.erase(ticks.begin() + at);

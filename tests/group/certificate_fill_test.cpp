@@ -52,7 +52,7 @@ void Tick(TOcenaElementSch &element, const TUczen &student, std::initializer_lis
     assignment->student = student.Numer;
     assignment->state = state;
     for (std::int32_t position : positions)
-        assignment->ticks.push_back(std::make_unique<TSerialNumer>(position));
+        assignment->ticks.push_back(position);
     element.assignments.push_back(std::move(assignment));
 }
 

@@ -54,8 +54,8 @@ TEST(GroupFile, WriterOfTheNewestVersionMatchesTheProgramAndRoundTripsByteForByt
     EXPECT_EQ(top.reserved, (std::array<std::uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(top.expressions[0]->parentsAdvice, w("Czytajcie razem"));
     ASSERT_EQ(top.assignments[0]->ticks.size(), 2u);
-    EXPECT_EQ(top.assignments[0]->ticks[0]->Numer, 2);
-    EXPECT_EQ(top.assignments[0]->ticks[1]->Numer, 0);
+    EXPECT_EQ(top.assignments[0]->ticks[0], 2);
+    EXPECT_EQ(top.assignments[0]->ticks[1], 0);
     EXPECT_EQ(top.children[0]->children[0]->name, w("Głoski"));
 }
 

@@ -61,7 +61,7 @@ inline std::unique_ptr<TPrzypisanieOcen> makeAssignment(
     a->student = student;
     a->state = state;
     for (std::int32_t t : ticks)
-        a->ticks.push_back(std::make_unique<TSerialNumer>(t));
+        a->ticks.push_back(t);
     return a;
 }
 

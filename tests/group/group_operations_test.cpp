@@ -13,10 +13,7 @@ namespace {
 
 std::vector<std::int32_t> ticksOf(const TPrzypisanieOcen &a)
 {
-    std::vector<std::int32_t> ticks;
-    for (const auto &t : a.ticks)
-        ticks.push_back(t->Numer);
-    return ticks;
+    return a.ticks;
 }
 
 std::vector<std::int32_t> numbersOf(const auto &list)

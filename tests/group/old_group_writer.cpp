@@ -89,7 +89,7 @@ private:
             out.writeInt32(a->student);
             if (v >= 3)
                 out.writeInt32(a->state);
-            WriteList(a->ticks, out);
+            WriteNumberList(a->ticks, out);
         }
         WriteList(e.requirements, out);
         WriteList(e.expressions, out);
