@@ -20,7 +20,7 @@ struct FieldSpec
 {
     const char *nazwa;
     std::int32_t x, y;
-    std::optional<std::int32_t> grupaX, grupaY, nrkolY;
+    std::optional<std::int32_t> grupaX = std::nullopt, grupaY = std::nullopt, nrkolY = std::nullopt;
 };
 
 std::unique_ptr<TDokPole> MakeField(const FieldSpec &f)
