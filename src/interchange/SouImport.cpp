@@ -1,9 +1,11 @@
 #include "SouImport.h"
 
+#include "SouNesting.h"
 #include "SouTables.h"
 
 #include "core/Config.h"
 #include "core/Errors.h"
+#include "core/FileIO.h"
 #include "core/Messages.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
@@ -15,6 +17,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <algorithm>
 #include <limits>
 
 using namespace xercesc;
@@ -263,6 +266,39 @@ void importSchoolPart(TWerdana &group, TUczen &student, const DOMElement *studen
     importGrades(studentValues, sheet);
 }
 
+// DANE / UCZEN / SRODOWISKO / OPIEKUN / ADRES_O is the deepest path of the
+// schema.
+constexpr int SouMaxDepth = 5;
+// Generous for the raw text, which may hold markup of the document type.
+constexpr int MarkupDepthLimit = 64;
+
+// How deep elements nest, the root counting as 1; walked without recursion
+// and given up once past limit.
+int ElementDepth(const DOMElement *root, int limit)
+{
+    if (!root)
+        return 0;
+    int deepest = 1;
+    int depth = 1;
+    const DOMElement *element = root;
+    for (;;) {
+        if (const DOMElement *child = element->getFirstElementChild()) {
+            element = child;
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return deepest;
+            continue;
+        }
+        while (element != root && !element->getNextElementSibling()) {
+            element = static_cast<const DOMElement *>(element->getParentNode());
+            --depth;
+        }
+        if (element == root)
+            return deepest;
+        element = element->getNextElementSibling();
+    }
+}
+
 QString damagedFileText()
 {
     return QStringLiteral("Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
@@ -290,6 +326,14 @@ std::vector<SouListedStudent> ListSouStudents(const std::vector<const DOMElement
 
 XmlDocument LoadSouDocument(const QString &path, const QString &schemaFolder)
 {
+    // The validated load writes the document out again before validating it,
+    // and writing recurses once per level: a crafted file nested thousands
+    // deep would overflow the stack there. No valid file is deeper than this.
+    // Parsing itself slows down sharply with depth, so the raw text is looked
+    // at first; entities can add little depth within the parser's limits.
+    if (MarkupDepth(ReadWholeFile(path), MarkupDepthLimit) > MarkupDepthLimit ||
+        ElementDepth(LoadXml(path).Root(), SouMaxDepth) > SouMaxDepth)
+        throw XmlError(path.toStdString() + ": elements nested deeper than an SOU file allows");
     // Validation always uses our own schema and never one the file names, so
     // a file with the reference and one without load alike: one validated
     // load with the reference set covers both.

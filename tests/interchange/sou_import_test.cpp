@@ -231,6 +231,8 @@ TEST_F(SouImportTest, FilesThatDoNotLoadChangeNothing)
         {"another root", "<UCZNIOWIE><UCZEN nazwisko=\"A\"/></UCZNIOWIE>"},
         {"not well-formed", "<DANE><UCZEN nazwisko=\"A\"></DANE>"},
         {"empty file", ""},
+        {"nested far too deep", "<DANE><UCZEN>" + QByteArray("<a>").repeated(200000) +
+                QByteArray("</a>").repeated(200000) + "</UCZEN></DANE>"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
