@@ -92,6 +92,7 @@ void TRysownikStrony::UstawKatalogObrazow(const QString &folder)
     if (!m_katalogObrazow.isEmpty() && !m_katalogObrazow.endsWith(QLatin1Char('/')))
         m_katalogObrazow += QLatin1Char('/');
     m_obrazy.clear();
+    m_przeskalowane.clear();
     WczytajObrazy();
 }
 
@@ -142,6 +143,7 @@ const TDokFormat *TRysownikStrony::ZnajdzFormat(const std::string &nazwa)
 
 void TRysownikStrony::WczytajObrazy()
 {
+    m_przeskalowane.clear();
     if (!m_dokument) {
         m_obrazy.clear();
         return;
@@ -361,10 +363,20 @@ void TRysownikStrony::RysujObraz(QPainter &painter, const TDokPole &pole, const 
         return;
     const QImage &image = it->second;
     const QRect rect = r.ToQRect();
-    if (cel.Ekran && image.size() == rect.size())
-        painter.drawImage(rect.topLeft(), image);
-    else
+    if (!cel.Ekran) {
         painter.drawImage(rect, image);
+        return;
+    }
+    if (image.size() == rect.size()) {
+        painter.drawImage(rect.topLeft(), image);
+        return;
+    }
+    // The screen repaints often at one zoom: the stretched picture is kept
+    // until the size changes, so a repaint only copies it.
+    TPrzeskalowany &scaled = m_przeskalowane[pole.obraz];
+    if (scaled.obraz.size() != rect.size())
+        scaled.obraz = image.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(rect.topLeft(), scaled.obraz);
 }
 
 void TRysownikStrony::RysujElipse(QPainter &painter, const TDokPole &pole, const TProstokat &r,

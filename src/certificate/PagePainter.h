@@ -125,6 +125,11 @@ private:
     QString m_katalogObrazow;
     QStringList m_listaWyrazow;
     std::map<std::string, QImage> m_obrazy;
+    struct TPrzeskalowany
+    {
+        QImage obraz;
+    };
+    std::map<std::string, TPrzeskalowany> m_przeskalowane; // screen pictures at their last drawn size
     std::map<std::string, std::unique_ptr<TMultilinia>> m_uklady;
     TFormatOverrideSlot m_formatyGlowne;
     TFormatOverrideSlot m_formatyDodatkowe;

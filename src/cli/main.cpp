@@ -3,6 +3,7 @@
 #include "CliCommon.h"
 #include "FileCommands.h"
 #include "FillCommand.h"
+#include "RenderCommand.h"
 #include "SettingOverrides.h"
 #include "TransferCommands.h"
 #include "UczCommands.h"
@@ -11,6 +12,7 @@
 #include "core/Support.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -29,6 +31,10 @@ const CliCommand commands[] = {
         "wypisuje jako JSON pola Werdana ucznia wypełnione z zaznaczonych wyrażeń (N to numer rekordu); "
         "z --write zapisuje je w grupie do pliku WYJŚCIE",
         &RunFill},
+    {"render",
+        "GRUPA --assessment N (--student N | --all) [--set 0|1] [--blank] [--preprinted] "
+        "(--out PLIK.pdf | --png KATALOG [--dpi N])",
+        "rysuje świadectwa wybranych uczniów tak, jak są drukowane (PDF lub obrazy PNG)", &RunRender},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",
@@ -69,7 +75,11 @@ void printHelp()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Certificates are drawn with fonts, which need the GUI part of Qt; the
+    // tool never opens a window, so it needs no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
 
     if (args.isEmpty())
