@@ -3,15 +3,11 @@
 #include "core/Errors.h"
 #include "core/FileIO.h"
 #include "core/Win1250.h"
+#include "core/Xml.h"
 
 #include <QFileInfo>
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 #include <limits>
@@ -27,15 +23,6 @@ namespace {
 // every line slot and every dot of a dotted circle is drawn one by one.
 constexpr std::int32_t MaxLinijek = 200;
 constexpr std::int32_t MaxRozstaw = 10000;
-
-void InitXerces()
-{
-    static const bool initialised = [] {
-        XMLPlatformUtils::Initialize();
-        return true;
-    }();
-    (void)initialised;
-}
 
 QString ToQString(const XMLCh *text)
 {
@@ -367,54 +354,13 @@ std::unique_ptr<TDokDokument> BuildDocument(const DOMElement *root, bool withPag
     return dokument;
 }
 
-class ThrowingErrorHandler : public HandlerBase
-{
-public:
-    void warning(const SAXParseException &) override {}
-    void error(const SAXParseException &e) override { fail(e); }
-    void fatalError(const SAXParseException &e) override { fail(e); }
-
-private:
-    [[noreturn]] static void fail(const SAXParseException &e)
-    {
-        throw XmlError(QStringLiteral("%1 (wiersz %2, kolumna %3)")
-                           .arg(ToQString(e.getMessage()))
-                           .arg(e.getLineNumber())
-                           .arg(e.getColumnNumber())
-                           .toStdString());
-    }
-};
-
 } // namespace
 
 std::unique_ptr<TDokDokument> ReadTemplate(const std::string &xmlBytes, bool withPages)
 {
-    InitXerces();
-    XercesDOMParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
-    parser.setDoSchema(false);
-    parser.setLoadExternalDTD(false);
-    parser.setSkipDTDValidation(true);
-    parser.setDisableDefaultEntityResolution(true);
-    parser.setCreateEntityReferenceNodes(false);
-    parser.setIncludeIgnorableWhitespace(true);
-    SecurityManager security;
-    security.setEntityExpansionLimit(1000);
-    parser.setSecurityManager(&security);
-    ThrowingErrorHandler errors;
-    parser.setErrorHandler(&errors);
-
-    MemBufInputSource source(reinterpret_cast<const XMLByte *>(xmlBytes.data()), xmlBytes.size(), "template");
-    try {
-        parser.parse(source);
-    } catch (const XMLException &e) {
-        throw XmlError(ToQString(e.getMessage()).toStdString());
-    } catch (const DOMException &e) {
-        throw XmlError(ToQString(e.getMessage()).toStdString());
-    }
-    const DOMDocument *document = parser.getDocument();
-    const DOMElement *root = document ? document->getDocumentElement() : nullptr;
+    const XmlDocument document =
+        LoadXmlFromMemory(QByteArray::fromStdString(xmlBytes), QStringLiteral("wzór dokumentu"));
+    const DOMElement *root = document.Root();
     if (!root || !XMLString::equals(root->getTagName(), XName("dokument")))
         throw XmlError("To nie jest wzór dokumentu: brak elementu \"dokument\".");
     return BuildDocument(root, withPages);
