@@ -463,7 +463,7 @@ void TZmiennePozycje::Wczytaj()
 
 void TZmiennePozycje::Zapisz() const
 {
-    if (m_nazwaWzoru.empty())
+    if (m_nazwaWzoru.empty() || m_tylkoOdczyt)
         return;
     if (auto key = RegistryKey::open(SettingsRoot::User, KluczUstawien("Strony"), RegistryKey::Access::ReadWrite)) {
         for (std::int32_t numer : m_numeryStron) {

@@ -139,6 +139,10 @@ public:
     void CofnijRozmieszczenie();
     bool MoznaCofnac() const { return m_cofnij.has_value(); }
 
+    // When set, the adjustments are read but never written back (a
+    // command-line run must leave the user's settings as they are).
+    void UstawTylkoOdczyt(bool on) { m_tylkoOdczyt = on; }
+
     // When set, moving a field does not move its groups.
     void UstawTylkoToPole(bool on) { m_tylkoToPole = on; }
     bool TylkoToPole() const { return m_tylkoToPole; }
@@ -171,6 +175,7 @@ private:
     std::deque<Wpis> m_zmiany;  // a deque: references stay valid while entries are added
     std::vector<TGrupaPol> m_grupyX, m_grupyY, m_grupyLinii;
     bool m_tylkoToPole = false;
+    bool m_tylkoOdczyt = false;
     std::optional<std::vector<TZapamietanaZmPoz>> m_cofnij;
 
     // Copies of what storing needs, so the adjustments of a template can be

@@ -128,6 +128,7 @@ int RunRender(const QStringList &arguments)
     if (preprinted)
         Cfg().drukNaGiloszu = false;
     TZmiennePozycje pozycje;
+    pozycje.UstawTylkoOdczyt(true);
     pozycje.UstawDokument(dokument.get());
     TCertificateBatch batch(*dokument, folder, pozycje, blank, preprinted);
     try {

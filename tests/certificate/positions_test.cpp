@@ -326,6 +326,29 @@ TEST_F(PositionsTest, AdjustmentsAreStoredPerTemplate)
                     .isEmpty());
 }
 
+TEST_F(PositionsTest, ReadOnlyProviderReadsButNeverWrites)
+{
+    auto doc = MakeDocument("Wzór B", {{{"nazwisko", 100, 500}}});
+    {
+        TZmiennePozycje p;
+        p.UstawDokument(doc.get());
+        p.UstawStrone(doc->strony[0].get());
+        p.UstawPrzesunieciePola(0, QPoint(5, 6));
+    }
+    {
+        TZmiennePozycje readOnly;
+        readOnly.UstawTylkoOdczyt(true);
+        readOnly.UstawDokument(doc.get());
+        readOnly.UstawStrone(doc->strony[0].get());
+        EXPECT_EQ(readOnly.PrzesunieciePola(0), QPoint(5, 6));
+        readOnly.UstawPrzesunieciePola(0, QPoint(70, 80));
+        readOnly.Zapisz();
+    }
+    auto fields = RegistryKey::open(SettingsRoot::User, Key("Wzór B", "Pola"), RegistryKey::Access::ReadOnly);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->readBinary(QStringLiteral("nazwisko")), FieldBytes(0, 5, 6, 0, 0));
+}
+
 TEST_F(PositionsTest, SwitchingTemplatesSavesTheOldOne)
 {
     auto first = MakeDocument("Pierwszy", {{{"a", 100, 500}}});
