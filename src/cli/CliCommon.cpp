@@ -1,5 +1,8 @@
 #include "CliCommon.h"
 
+#include "core/Errors.h"
+#include "core/Support.h"
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -55,6 +58,25 @@ bool TakeFlag(QStringList &args, const QString &name)
 QString FileKind(const QString &path)
 {
     return QFileInfo(path).suffix().toLower();
+}
+
+void LogCommandFailure(const QString &command, const QString &what, const WerdanaError &e)
+{
+    Log(LogLevel::Error, QStringLiteral("%1 %2: %3: %4")
+                             .arg(command, what, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
+}
+
+std::optional<std::set<std::int32_t>> ParseNumberList(const QString &text)
+{
+    std::set<std::int32_t> numbers;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        numbers.insert(n);
+    }
+    return numbers;
 }
 
 } // namespace werdana

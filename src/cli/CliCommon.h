@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+#include <set>
+
 namespace werdana {
 
 enum ExitCode { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
@@ -30,6 +34,14 @@ QString DamagedFileMessage();
 // *missing when the option is there without a value.
 QString TakeOption(QStringList &args, const QString &name, bool *missing = nullptr);
 bool TakeFlag(QStringList &args, const QString &name);
+
+class WerdanaError;
+
+// Writes a failure of a command to the log at level 3: "command what: class: message".
+void LogCommandFailure(const QString &command, const QString &what, const WerdanaError &e);
+
+// "N,N,..." as a set of record numbers; nothing when the list is malformed.
+std::optional<std::set<std::int32_t>> ParseNumberList(const QString &text);
 
 // The file kind by extension, lower case without the dot ("smt", "wdn").
 QString FileKind(const QString &path);

@@ -29,12 +29,6 @@ std::optional<std::int32_t> TakeNumer(QStringList &args, const QString &name, QS
     return value;
 }
 
-void LogFailure(const QString &what, const WerdanaError &e)
-{
-    Log(LogLevel::Error, QStringLiteral("fill %1: %2: %3")
-                             .arg(what, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-}
-
 } // namespace
 
 int RunFill(const QStringList &arguments)
@@ -57,7 +51,7 @@ int RunFill(const QStringList &arguments)
     try {
         group = LoadGroupFile(path);
     } catch (const WerdanaError &e) {
-        LogFailure(path, e);
+        LogCommandFailure(QStringLiteral("fill"), path, e);
         return Fail(DamagedFileMessage());
     }
     TOcena *assessment = group->findAssessment(*assessmentNumer);
@@ -71,7 +65,7 @@ int RunFill(const QStringList &arguments)
     try {
         fields = ComposeCertificateFields(*student, *assessment, Cfg().odmieniajImie);
     } catch (const WerdanaError &e) {
-        LogFailure(path, e);
+        LogCommandFailure(QStringLiteral("fill"), path, e);
         return Fail(QStringLiteral("W programie wystąpiła sytuacja wyjątkowa.\n%1").arg(QString::fromUtf8(e.what())));
     }
 
@@ -80,7 +74,7 @@ int RunFill(const QStringList &arguments)
         try {
             SaveGroupFile(*group, out);
         } catch (const WerdanaError &e) {
-            LogFailure(out, e);
+            LogCommandFailure(QStringLiteral("fill"), out, e);
             return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out));
         }
     }

@@ -52,12 +52,6 @@ QString TemplateFolder(int set)
     return beside;
 }
 
-void LogFailure(const QString &what, const WerdanaError &e)
-{
-    Log(LogLevel::Error, QStringLiteral("render %1: %2: %3")
-                             .arg(what, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-}
-
 } // namespace
 
 int RunRender(const QStringList &arguments)
@@ -95,7 +89,7 @@ int RunRender(const QStringList &arguments)
     try {
         group = LoadGroupFile(path);
     } catch (const WerdanaError &e) {
-        LogFailure(path, e);
+        LogCommandFailure(QStringLiteral("render"), path, e);
         return Fail(DamagedFileMessage());
     }
     TOcena *assessment = group->findAssessment(*assessmentNumer);
@@ -118,7 +112,7 @@ int RunRender(const QStringList &arguments)
     try {
         dokument = LoadTemplateFile(folder + TemplateFileName(chosen));
     } catch (const WerdanaError &e) {
-        LogFailure(TemplateFileName(chosen), e);
+        LogCommandFailure(QStringLiteral("render"), TemplateFileName(chosen), e);
         return Fail(QStringLiteral("Nie można otworzyć wzoru dokumentu. Zainstaluj program ponownie.\n%1")
                         .arg(QString::fromUtf8(e.what())));
     }
@@ -140,7 +134,7 @@ int RunRender(const QStringList &arguments)
             batch.DoPng(png, dpi, students, assessment);
         }
     } catch (const WerdanaError &e) {
-        LogFailure(out.isNull() ? png : out, e);
+        LogCommandFailure(QStringLiteral("render"), out.isNull() ? png : out, e);
         return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out.isNull() ? png : out));
     }
     return ExitOk;

@@ -57,26 +57,6 @@ private:
     bool m_warned = false;
 };
 
-void logFailure(const QString &command, const QString &path, const WerdanaError &e)
-{
-    Log(LogLevel::Error, QStringLiteral("%1 %2: %3: %4")
-                             .arg(command, path, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-}
-
-// "N,N,..." as a set of record numbers; nothing when the list is malformed.
-std::optional<std::set<std::int32_t>> parseNumbers(const QString &text)
-{
-    std::set<std::int32_t> numbers;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int n = part.trimmed().toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-        numbers.insert(n);
-    }
-    return numbers;
-}
-
 } // namespace
 
 int RunExportSou(const QStringList &arguments)
@@ -86,7 +66,7 @@ int RunExportSou(const QStringList &arguments)
     const QString studentsOption = TakeOption(args, QStringLiteral("--students"), &studentsMissing);
     std::optional<std::set<std::int32_t>> chosenNumbers;
     if (!studentsOption.isNull())
-        chosenNumbers = parseNumbers(studentsOption);
+        chosenNumbers = ParseNumberList(studentsOption);
     if (studentsMissing || (!studentsOption.isNull() && !chosenNumbers))
         return UsageError(QStringLiteral("Opcja --students wymaga listy numerów rekordów N,N,..."));
     if (args.size() != 2)
@@ -98,7 +78,7 @@ int RunExportSou(const QStringList &arguments)
     try {
         group = LoadGroupFile(groupPath);
     } catch (const WerdanaError &e) {
-        logFailure(QStringLiteral("export-sou"), groupPath, e);
+        LogCommandFailure(QStringLiteral("export-sou"), groupPath, e);
         return Fail(DamagedFileMessage());
     }
 
@@ -138,7 +118,7 @@ int RunImportSou(const QStringList &arguments)
         try {
             group = LoadGroupFile(into);
         } catch (const WerdanaError &e) {
-            logFailure(QStringLiteral("import-sou"), into, e);
+            LogCommandFailure(QStringLiteral("import-sou"), into, e);
             return Fail(DamagedFileMessage());
         }
     }
@@ -150,7 +130,7 @@ int RunImportSou(const QStringList &arguments)
     try {
         SaveGroupFile(*group, out);
     } catch (const WerdanaError &e) {
-        logFailure(QStringLiteral("import-sou"), out, e);
+        LogCommandFailure(QStringLiteral("import-sou"), out, e);
         messages.finish(true);
         return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out));
     }

@@ -60,25 +60,6 @@ private:
     std::set<std::int32_t> m_numbers;
 };
 
-std::optional<std::set<std::int32_t>> parseNumbers(const QString &text)
-{
-    std::set<std::int32_t> numbers;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int n = part.trimmed().toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-        numbers.insert(n);
-    }
-    return numbers;
-}
-
-void logFailure(const QString &command, const QString &what, const WerdanaError &e)
-{
-    Log(LogLevel::Error, QStringLiteral("%1 %2: %3: %4")
-                             .arg(command, what, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-}
-
 } // namespace
 
 int RunTakeStudents(const QStringList &arguments)
@@ -93,7 +74,7 @@ int RunTakeStudents(const QStringList &arguments)
         return UsageError(QStringLiteral("Opcja --students wymaga listy numerów N,N,..."));
     std::optional<ChooserByNumer> chooser;
     if (!studentList.isNull()) {
-        const auto numbers = parseNumbers(studentList);
+        const auto numbers = ParseNumberList(studentList);
         if (!numbers)
             return UsageError(QStringLiteral("Nieprawidłowa lista numerów uczniów: %1").arg(studentList));
         chooser.emplace(*numbers);
@@ -106,7 +87,7 @@ int RunTakeStudents(const QStringList &arguments)
     try {
         group = LoadGroupFile(groupPath);
     } catch (const WerdanaError &e) {
-        logFailure(QStringLiteral("take-students"), groupPath, e);
+        LogCommandFailure(QStringLiteral("take-students"), groupPath, e);
         return Fail(DamagedFileMessage());
     }
 
@@ -117,7 +98,7 @@ int RunTakeStudents(const QStringList &arguments)
     try {
         SaveGroupFile(*group, out);
     } catch (const WerdanaError &e) {
-        logFailure(QStringLiteral("take-students"), out, e);
+        LogCommandFailure(QStringLiteral("take-students"), out, e);
         return Fail(GroupWriteErrorText());
     }
     return ExitOk;
@@ -140,7 +121,7 @@ int RunExportScheme(const QStringList &arguments)
     try {
         group = LoadGroupFile(groupPath);
     } catch (const WerdanaError &e) {
-        logFailure(QStringLiteral("export-scheme"), groupPath, e);
+        LogCommandFailure(QStringLiteral("export-scheme"), groupPath, e);
         return Fail(DamagedFileMessage());
     }
     const TOcena *assessment = group->findAssessment(assessmentNumer);

@@ -21,12 +21,6 @@ namespace werdana {
 
 namespace {
 
-void logFailure(const QString &what, const WerdanaError &e)
-{
-    Log(LogLevel::Error, QStringLiteral("import-ucz %1: %2: %3")
-                             .arg(what, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-}
-
 // The certificate template the settings choose, for the fonts of imported
 // records; none when it cannot be read (the values still import).
 std::unique_ptr<TDokDokument> currentTemplate()
@@ -38,7 +32,7 @@ std::unique_ptr<TDokDokument> currentTemplate()
     try {
         return LoadTemplateFile(path);
     } catch (const WerdanaError &e) {
-        logFailure(path, e);
+        LogCommandFailure(QStringLiteral("import-ucz"), path, e);
         return nullptr;
     }
 }
@@ -61,7 +55,7 @@ int saveGroup(const TWerdana &group, const QString &out)
     try {
         SaveGroupFile(group, out);
     } catch (const WerdanaError &e) {
-        logFailure(out, e);
+        LogCommandFailure(QStringLiteral("import-ucz"), out, e);
         return Fail(GroupWriteErrorText());
     }
     return ExitOk;
@@ -129,7 +123,7 @@ int RunImportUcz(const QStringList &arguments)
     try {
         group = LoadGroupFile(groupPath);
     } catch (const WerdanaError &e) {
-        logFailure(groupPath, e);
+        LogCommandFailure(QStringLiteral("import-ucz"), groupPath, e);
         return Fail(DamagedFileMessage());
     }
     const std::unique_ptr<TDokDokument> wzor = currentTemplate();
@@ -152,7 +146,7 @@ int RunImportUcz(const QStringList &arguments)
     try {
         record = WczytajUcz(uczPath);
     } catch (const StreamReadError &e) {
-        logFailure(uczPath, e);
+        LogCommandFailure(QStringLiteral("import-ucz"), uczPath, e);
         return Fail(DamagedFileMessage());
     }
     ImportujUczDoOceny(*student, *assessment, wzor.get(), *record);
