@@ -64,18 +64,22 @@ std::unique_ptr<T> MakeAndRead(TInputStream &stream)
     return record;
 }
 
+// Every record of every file takes at least four bytes.
+constexpr std::size_t MinRecordBytes = 4;
+
 // Reads a count and then that many records, appending them to the list.
-// Nothing is reserved from the stored count: a damaged count fails when the
-// data runs out (and at once when the count exceeds the bytes left, since
-// every record takes at least one byte).
+// A count that the bytes left cannot hold fails at once; any other count
+// reserves at most two pointers per record byte left, so a damaged count can
+// never claim more than a small multiple of the file's size.
 template <class T, class Make>
 void ReadList(TList<T> &list, TInputStream &stream, Make make)
 {
     const std::int32_t count = stream.readInt32();
     if (count <= 0)
         return;
-    if (std::size_t(count) > stream.remaining())
+    if (std::size_t(count) > stream.remaining() / MinRecordBytes)
         throw StreamReadError();
+    list.reserve(list.size() + std::size_t(count));
     for (std::int32_t i = 0; i < count; ++i) {
         std::unique_ptr<T> item = make(stream);
         if (!item)
