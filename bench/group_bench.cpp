@@ -1,15 +1,13 @@
 // Load and save of a large class, each next to a plain read or write of the
 // same bytes, and filling the certificate fields of the whole class.
 
-#include "MemoryCounter.h"
+#include "FileBench.h"
 
-#include "core/FileIO.h"
 #include "core/Win1250.h"
 #include "group/CertificateFill.h"
 #include "group/Group.h"
 #include "group/GroupOperations.h"
 
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -124,97 +122,47 @@ std::unique_ptr<TWerdana> largeClass()
     return group;
 }
 
-struct Fixture
+SavedFile<TWerdana> &fixture()
 {
-    QTemporaryDir dir;
-    QString path;
-    std::string bytes;
-    std::unique_ptr<TWerdana> group;
-
-    Fixture()
-    {
-        group = largeClass();
-        bytes = SaveGroupToBytes(*group);
-        path = dir.filePath(QStringLiteral("klasa.wdn"));
-        WriteWholeFile(path, bytes);
-    }
-};
-
-Fixture &fixture()
-{
-    static Fixture f;
+    static SavedFile<TWerdana> f(largeClass(), &SaveGroupToBytes, QStringLiteral("klasa.wdn"));
     return f;
 }
 
 void BM_PlainRead(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadWholeFile(f.path));
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunPlainRead(state, fixture());
 }
 
 void BM_GroupLoad(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    for (auto _ : state) {
-        auto g = LoadGroupFromBytes(ReadWholeFile(f.path));
-        benchmark::DoNotOptimize(g);
-        // Freeing the tree is not part of loading it.
-        state.PauseTiming();
-        g.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
-    state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
+    RunLoad(state, fixture(), &LoadGroupFromBytes);
 }
 
-// Peak heap bytes of one load (the file's bytes and the tree), as a multiple
-// of the file size.
 void BM_GroupLoadPeakMemory(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    long long peak = 0;
-    for (auto _ : state) {
-        memcount::Measure measure;
-        {
-            auto g = LoadGroupFromBytes(ReadWholeFile(f.path));
-            benchmark::DoNotOptimize(g);
-        }
-        peak = std::max(peak, measure.peakBytes());
-    }
-    state.counters["peak_MB"] = double(peak) / 1e6;
-    state.counters["peak_over_file"] = double(peak) / double(f.bytes.size());
+    RunLoadPeakMemory(state, fixture(), &LoadGroupFromBytes);
 }
 
 void BM_PlainWrite(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    const QString out = f.dir.filePath(QStringLiteral("plain.wdn"));
-    for (auto _ : state)
-        WriteWholeFile(out, f.bytes);
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunPlainWrite(state, fixture());
 }
 
 void BM_GroupSave(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    const QString out = f.dir.filePath(QStringLiteral("saved.wdn"));
-    for (auto _ : state)
-        WriteWholeFile(out, SaveGroupToBytes(*f.group));
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunSave(state, fixture(), &SaveGroupToBytes);
 }
 
 // All five fields of every student of the class in one assessment, as the
 // fill command does for the whole class.
 void BM_FillWholeClass(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    TOcena *assessment = f.group->assessments.back().get();
+    TWerdana &group = *fixture().model;
+    TOcena *assessment = group.assessments.back().get();
     long long sentences = 0;
     for (auto _ : state) {
         sentences = 0;
-        for (auto &student : f.group->students)
+        for (auto &student : group.students)
             sentences += FillFields(student.get(), assessment, FillMode::Write, true);
     }
     state.counters["sentences"] = double(sentences);

@@ -1,14 +1,10 @@
 // Load and save of a large scheme, each next to a plain read or write of the
 // same bytes, and the peak memory of a load.
 
-#include "MemoryCounter.h"
+#include "FileBench.h"
 
-#include "core/FileIO.h"
 #include "core/Win1250.h"
 #include "schemes/Scheme.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -68,85 +64,35 @@ std::unique_ptr<TSchematOceniania> largeScheme()
     return s;
 }
 
-struct Fixture
+SavedFile<TSchematOceniania> &fixture()
 {
-    QTemporaryDir dir;
-    QString path;
-    std::string bytes;
-    std::unique_ptr<TSchematOceniania> scheme;
-
-    Fixture()
-    {
-        scheme = largeScheme();
-        bytes = SaveSchemeToBytes(*scheme);
-        path = dir.filePath(QStringLiteral("duzy.smt"));
-        WriteWholeFile(path, bytes);
-    }
-};
-
-Fixture &fixture()
-{
-    static Fixture f;
+    static SavedFile<TSchematOceniania> f(largeScheme(), &SaveSchemeToBytes, QStringLiteral("duzy.smt"));
     return f;
 }
 
 void BM_PlainRead(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadWholeFile(f.path));
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunPlainRead(state, fixture());
 }
 
 void BM_SchemeLoad(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    for (auto _ : state) {
-        auto s = LoadSchemeFromBytes(ReadWholeFile(f.path));
-        benchmark::DoNotOptimize(s);
-        // Freeing the tree is not part of loading it.
-        state.PauseTiming();
-        s.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunLoad(state, fixture(), &LoadSchemeFromBytes);
 }
 
-// Peak heap bytes of one load (the file's bytes and the tree), as a multiple
-// of the file size.
 void BM_SchemeLoadPeakMemory(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    long long peak = 0;
-    for (auto _ : state) {
-        memcount::Measure measure;
-        {
-            auto s = LoadSchemeFromBytes(ReadWholeFile(f.path));
-            benchmark::DoNotOptimize(s);
-        }
-        peak = std::max(peak, measure.peakBytes());
-    }
-    state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
-    state.counters["peak_MB"] = double(peak) / 1e6;
-    state.counters["peak_over_file"] = double(peak) / double(f.bytes.size());
+    RunLoadPeakMemory(state, fixture(), &LoadSchemeFromBytes);
 }
 
 void BM_PlainWrite(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    const QString out = f.dir.filePath(QStringLiteral("plain.smt"));
-    for (auto _ : state)
-        WriteWholeFile(out, f.bytes);
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunPlainWrite(state, fixture());
 }
 
 void BM_SchemeSave(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    const QString out = f.dir.filePath(QStringLiteral("saved.smt"));
-    for (auto _ : state)
-        WriteWholeFile(out, SaveSchemeToBytes(*f.scheme));
-    state.SetBytesProcessed(state.iterations() * std::int64_t(f.bytes.size()));
+    RunSave(state, fixture(), &SaveSchemeToBytes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "certificate/Values.h"
 
 #include "certificate/Template.h"
+#include "certificate/ValueRules.h"
 #include "core/Config.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
@@ -8,7 +9,6 @@
 
 #include <QStringList>
 
-#include <charconv>
 #include <optional>
 
 namespace werdana {
@@ -17,25 +17,6 @@ namespace {
 
 const char *const ScopeStudent = "uczen";
 const char *const ScopeClass = "klasa";
-
-bool IsAnnotation(const std::string &nazwa)
-{
-    return nazwa == "adnotacja_1" || nazwa == "adnotacja_2";
-}
-
-// A whole number written in decimal (an optional sign and digits, nothing else).
-std::optional<std::int64_t> WholeNumber(const std::string &text)
-{
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (begin == end || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 std::string Bytes(const QString &text)
 {
@@ -187,7 +168,7 @@ std::string TWartoscPolaDoku::Wartosc(int index)
         if (pole->zakres == ScopeStudent)
             if (std::optional<std::string> value = PersonalDataValue(*m_uczen, nazwa))
                 return *value;
-        if (IsAnnotation(nazwa) && !m_uczen->annotation)
+        if (IsAnnotationField(nazwa) && !m_uczen->annotation)
             return {};
     }
     const TValueList *list = Wartosci(*pole);
@@ -220,24 +201,7 @@ bool TWartoscPolaDoku::UstawWartosc(int index, const std::string &text)
     if (!list)
         return false;
     bool changed = SetValue(*list, nazwa, text);
-    bool partnerChanged = false;
-
-    // The two halves of the school year follow each other ("2004" / "2005").
-    const char *partner = nullptr;
-    int step = 0;
-    if (nazwa == "rokuszkolnym") {
-        partner = "rokuszkolnym2";
-        step = 1;
-    } else if (nazwa == "rokuszkolnym2") {
-        partner = "rokuszkolnym";
-        step = -1;
-    }
-    if (partner) {
-        const std::optional<std::int64_t> v = WholeNumber(text);
-        const std::string current = GetValue(*list, partner);
-        if (v && (current.empty() || WholeNumber(current)))
-            partnerChanged = SetValue(*list, partner, std::to_string(*v + step));
-    }
+    const bool partnerChanged = FollowSchoolYear(*list, nazwa, text);
     changed = changed || partnerChanged;
     if (changed)
         Zmieniono();
@@ -249,7 +213,7 @@ bool TWartoscPolaDoku::Edytowalne(int index)
     if (!MaKontekst())
         return false;
     const TDokPole *pole = Pole(index);
-    if (pole && IsAnnotation(pole->nazwa) && !m_uczen->annotation)
+    if (pole && IsAnnotationField(pole->nazwa) && !m_uczen->annotation)
         return false;
     return TWartoscPola::Edytowalne(index);
 }

@@ -68,16 +68,17 @@ std::unique_ptr<T> MakeAndRead(TInputStream &stream)
 constexpr std::size_t MinRecordBytes = 4;
 
 // Reads a count and then that many records, appending them to the list.
-// A count that the bytes left cannot hold fails at once; any other count
-// reserves at most two pointers per record byte left, so a damaged count can
-// never claim more than a small multiple of the file's size.
+// A count that the bytes left cannot hold (records of at least
+// minRecordBytes each) fails at once; any other count reserves at most two
+// pointers per record byte left, so a damaged count can never claim more
+// than a small multiple of the file's size.
 template <class T, class Make>
-void ReadList(TList<T> &list, TInputStream &stream, Make make)
+void ReadList(TList<T> &list, TInputStream &stream, Make make, std::size_t minRecordBytes = MinRecordBytes)
 {
     const std::int32_t count = stream.readInt32();
     if (count <= 0)
         return;
-    if (std::size_t(count) > stream.remaining() / MinRecordBytes)
+    if (std::size_t(count) > stream.remaining() / minRecordBytes)
         throw StreamReadError();
     list.reserve(list.size() + std::size_t(count));
     for (std::int32_t i = 0; i < count; ++i) {

@@ -37,24 +37,6 @@ void AddCenturyToBirthDate(std::string &date)
     date.insert(0, year >= 60 ? "19" : "20");
 }
 
-// ReadList with the list's room reserved up front. The stored count is only
-// trusted as far as the bytes left could hold that many records of at least
-// minRecordBytes each, so a damaged count reserves nothing out of bounds.
-// Group files hold many short lists (ticks, assignments); growing each one
-// step by step costs more than reading it.
-template <class T>
-void ReadListReserved(TList<T> &list, TInputStream &stream, std::size_t minRecordBytes)
-{
-    const std::int32_t count = stream.readInt32();
-    if (count <= 0)
-        return;
-    if (std::size_t(count) > stream.remaining() / minRecordBytes)
-        throw StreamReadError();
-    list.reserve(list.size() + std::size_t(count));
-    for (std::int32_t i = 0; i < count; ++i)
-        list.push_back(MakeAndRead<T>(stream));
-}
-
 // The fewest bytes a stored record can take (numbers, empty strings and
 // lists), whatever the version.
 constexpr std::size_t MinAssignmentBytes = 4 + 4 + 4 + 4;        // state absent before version 3
@@ -252,9 +234,9 @@ void TOcenaElementSch::Read(TInputStream &stream)
     name = stream.readString();
     scale = stream.readInt32();
     scaleName = stream.readString();
-    ReadListReserved(assignments, stream, MinAssignmentBytes);
-    ReadListReserved(requirements, stream, MinRequirementBytes);
-    ReadListReserved(expressions, stream, MinExpressionBytes);
+    ReadList(assignments, stream, &MakeAndRead<TPrzypisanieOcen>, MinAssignmentBytes);
+    ReadList(requirements, stream, &MakeAndRead<TWymaganieOczek>, MinRequirementBytes);
+    ReadList(expressions, stream, &MakeAndRead<TWyrazenieOcen>, MinExpressionBytes);
     stream.readBytes(reserved.data(), reserved.size());
     if (GroupLayout::OfFileBeingRead().hasElementSection())
         section = stream.readString();

@@ -1,34 +1,9 @@
 #include "interchange/UczValues.h"
 
 #include "certificate/Template.h"
-
-#include <charconv>
-#include <optional>
+#include "certificate/ValueRules.h"
 
 namespace werdana {
-
-namespace {
-
-// A whole number written in decimal: an optional sign and digits only.
-std::optional<std::int64_t> wholeNumber(const std::string &text)
-{
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (begin == end || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-bool isAnnotation(const std::string &name)
-{
-    return name == "adnotacja_1" || name == "adnotacja_2";
-}
-
-} // namespace
 
 void TWartoscPolaUCZ::UstawRekord(std::unique_ptr<TUczUczen> rekord)
 {
@@ -55,25 +30,8 @@ bool TWartoscPolaUCZ::UstawWartosc(int index, const std::string &text)
     if (!pole)
         return false;
     const std::string &name = pole->nazwa;
-    bool changed = SetValue(m_wartosci, name, text);
-
-    // The two halves of the school year follow each other.
-    const char *partner = nullptr;
-    int step = 0;
-    if (name == "rokuszkolnym") {
-        partner = "rokuszkolnym2";
-        step = 1;
-    } else if (name == "rokuszkolnym2") {
-        partner = "rokuszkolnym";
-        step = -1;
-    }
-    bool partnerChanged = false;
-    if (partner) {
-        const std::optional<std::int64_t> value = wholeNumber(text);
-        const std::string current = GetValue(m_wartosci, partner);
-        if (value && (current.empty() || wholeNumber(current)))
-            partnerChanged = SetValue(m_wartosci, partner, std::to_string(*value + step));
-    }
+    const bool changed = SetValue(m_wartosci, name, text);
+    const bool partnerChanged = FollowSchoolYear(m_wartosci, name, text);
     if (changed || partnerChanged)
         Zmieniono();
     return partnerChanged;
@@ -82,7 +40,7 @@ bool TWartoscPolaUCZ::UstawWartosc(int index, const std::string &text)
 bool TWartoscPolaUCZ::Edytowalne(int index)
 {
     const TDokPole *pole = Pole(index);
-    if (pole && isAnnotation(pole->nazwa) && !m_adnotacja)
+    if (pole && IsAnnotationField(pole->nazwa) && !m_adnotacja)
         return false;
     return TWartoscPola::Edytowalne(index);
 }

@@ -2,6 +2,7 @@
 #include "core/Support.h"
 #include "core/Win1250.h"
 
+#include "MessageRecorder.h"
 #include "TempEnv.h"
 
 #include <gtest/gtest.h>
@@ -16,33 +17,6 @@
 using namespace werdana;
 
 namespace {
-
-struct ShownMessage
-{
-    QString text;
-    QString caption;
-    MessageKind kind;
-};
-
-// Records the messages shown while it lives instead of printing them.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        m_previous = SetMessageHook([this](const QString &text, const QString &caption, MessageKind kind,
-                                        MessageButtons, MessageResult defaultButton) {
-            shown.push_back({text, caption, kind});
-            return defaultButton;
-        });
-    }
-    ~MessageRecorder() { SetMessageHook(m_previous); }
-
-    std::vector<ShownMessage> shown;
-
-private:
-    MessageHook m_previous;
-};
 
 QByteArray readFile(const QString &path)
 {

@@ -147,7 +147,7 @@ TEST(SouExport, UnwritableFileIsReportedWithoutOutcome)
     MessageRecorder messages;
     SouFiles files;
     EXPECT_EQ(EksportujSou(files.path("brak/folderu/plik.sou"), *threeStudents()), -1);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].caption, "Błąd zapisu pliku");
-    EXPECT_TRUE(messages.messages[0].text.startsWith("Nie udało się zapisać pliku."));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Błąd zapisu pliku");
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Nie udało się zapisać pliku."));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageRecorder.h"
+
 // Helpers for the SOU tests: messages recorded instead of shown, SOU files
 // written from text, students built in code.
 
@@ -30,41 +32,6 @@ inline QString u(const std::string &bytes)
 {
     return FromWin1250(bytes);
 }
-
-struct ShownMessage
-{
-    QString text;
-    QString caption;
-    MessageKind kind;
-};
-
-// Records every message shown while it lives.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        m_previous = SetMessageHook([this](const QString &text, const QString &caption, MessageKind kind,
-                                        MessageButtons, MessageResult defaultButton) {
-            messages.push_back({text, caption, kind});
-            return defaultButton;
-        });
-    }
-    ~MessageRecorder() { SetMessageHook(m_previous); }
-
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const ShownMessage &m : messages)
-            list << m.text;
-        return list;
-    }
-
-    std::vector<ShownMessage> messages;
-
-private:
-    MessageHook m_previous;
-};
 
 // A test folder holding SOU files.
 class SouFiles

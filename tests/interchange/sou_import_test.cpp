@@ -236,13 +236,13 @@ TEST_F(SouImportTest, FilesThatDoNotLoadChangeNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        messages.messages.clear();
+        messages.shown.clear();
         auto group = NewGroup();
         EXPECT_EQ(ImportujSou(files.write("x.sou", c.content), *group), -1);
         EXPECT_TRUE(group->students.empty());
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0].caption, "Błąd otwarcia pliku");
-        EXPECT_EQ(messages.messages[0].text, "Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].caption, "Błąd otwarcia pliku");
+        EXPECT_EQ(messages.shown[0].text, "Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
     }
 }
 
@@ -299,7 +299,7 @@ TEST_F(SouImportTest, ChooserListsEveryStudentAndPicksTheTickedOnes)
     FakeChooser cancelled(false, {0, 1});
     EXPECT_EQ(ImportujSou(path, *group, &cancelled), 0);
     EXPECT_EQ(group->students.size(), 1u);
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(messages.shown.empty());
 
     FakeChooser chooser(true, {2, 0});
     EXPECT_EQ(ImportujSou(path, *group, &chooser), 2);

@@ -1,6 +1,7 @@
 #include "interchange/SchemeExport.h"
 #include "interchange/StudentTransfer.h"
 
+#include "MessageRecorder.h"
 #include "TempEnv.h"
 
 #include "core/FileIO.h"
@@ -23,32 +24,6 @@ std::string w(const char *utf8)
 {
     return ToWin1250(QString::fromUtf8(utf8));
 }
-
-struct Message
-{
-    QString text, caption;
-    MessageKind kind;
-};
-
-// Collects the messages shown while it lives.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        m_previous = SetMessageHook([this](const QString &text, const QString &caption, MessageKind kind,
-                                        MessageButtons, MessageResult def) {
-            messages.push_back({text, caption, kind});
-            return def;
-        });
-    }
-    ~MessageRecorder() { SetMessageHook(m_previous); }
-
-    std::vector<Message> messages;
-
-private:
-    MessageHook m_previous;
-};
 
 std::unique_ptr<TUczen> student(std::int32_t numer, const char *surname)
 {
@@ -113,10 +88,10 @@ TEST_F(TransferTest, AllStudentsMoveFromTheLastBackwardsAndTheFileStaysAsItWas)
     ASSERT_EQ(a.nameForms.size(), 1u);
     EXPECT_EQ(a.pd(PdImie), w("Imię"));
 
-    ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].text, QString::fromUtf8("Zaimportowano dane 3 uczniów."));
-    EXPECT_EQ(recorder.messages[0].caption, QStringLiteral("Informacja"));
-    EXPECT_EQ(recorder.messages[0].kind, MessageKind::Information);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, QString::fromUtf8("Zaimportowano dane 3 uczniów."));
+    EXPECT_EQ(recorder.shown[0].caption, QStringLiteral("Informacja"));
+    EXPECT_EQ(recorder.shown[0].kind, MessageKind::Information);
 
     EXPECT_EQ(ReadWholeFile(m_otherPath), m_otherBytes);
     EXPECT_EQ(QDir(m_env.path()).entryList(QDir::Files), QStringList{"inna.wdn"});
@@ -152,16 +127,16 @@ TEST_F(TransferTest, TheChooserPicksOrCancels)
     EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, &one), 1);
     EXPECT_EQ(one.offered, 3);
     EXPECT_EQ(surnames().back(), "A8");
-    EXPECT_EQ(recorder.messages.back().text, QStringLiteral("Zaimportowano dane jednego ucznia."));
+    EXPECT_EQ(recorder.shown.back().text, QStringLiteral("Zaimportowano dane jednego ucznia."));
 
     FixedChooser none({});
     EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, &none), 0);
-    EXPECT_EQ(recorder.messages.back().text, QString::fromUtf8("Zaimportowano dane 0 uczniów."));
+    EXPECT_EQ(recorder.shown.back().text, QString::fromUtf8("Zaimportowano dane 0 uczniów."));
 
-    const std::size_t shown = recorder.messages.size();
+    const std::size_t shown = recorder.shown.size();
     FixedChooser cancelled({"A", "B"}, false);
     EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, &cancelled), 0);
-    EXPECT_EQ(recorder.messages.size(), shown);
+    EXPECT_EQ(recorder.shown.size(), shown);
     EXPECT_EQ(m_group->students.size(), 3u);
 }
 
@@ -190,10 +165,10 @@ TEST_F(TransferTest, UnreadableOrEmptyFilesAddNothing)
         FixedChooser chooser({"A"});
         EXPECT_EQ(DolaczUczniowZGrupy(c.path, *m_group, &chooser), -1);
         EXPECT_EQ(chooser.offered, 0);
-        ASSERT_EQ(recorder.messages.size(), 1u);
-        EXPECT_EQ(recorder.messages[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(recorder.messages[0].caption, QString::fromUtf8(c.caption));
-        EXPECT_EQ(recorder.messages[0].kind, c.kind);
+        ASSERT_EQ(recorder.shown.size(), 1u);
+        EXPECT_EQ(recorder.shown[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(recorder.shown[0].caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(recorder.shown[0].kind, c.kind);
         EXPECT_EQ(m_group->students.size(), 2u);
     }
 }
@@ -269,14 +244,14 @@ TEST_F(SchemeExportTest, NoScalesOrNoWayToWriteMeansFalse)
     MessageRecorder recorder;
     TOcena noScales;
     EXPECT_FALSE(EksportujSchemat(m_env.file("a.smt"), noScales));
-    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.shown.empty());
     EXPECT_FALSE(QFile::exists(m_env.file("a.smt")));
 
     EXPECT_FALSE(EksportujSchemat(m_env.file("brak/b.smt"), m_assessment));
-    ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].caption, QString::fromUtf8("Błąd zapisu pliku"));
-    EXPECT_TRUE(recorder.messages[0].text.startsWith(QString::fromUtf8("Nie udało się zapisać pliku.")));
-    EXPECT_EQ(recorder.messages[0].kind, MessageKind::Warning);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].caption, QString::fromUtf8("Błąd zapisu pliku"));
+    EXPECT_TRUE(recorder.shown[0].text.startsWith(QString::fromUtf8("Nie udało się zapisać pliku.")));
+    EXPECT_EQ(recorder.shown[0].kind, MessageKind::Warning);
 }
 
 } // namespace

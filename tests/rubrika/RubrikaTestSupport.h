@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageRecorder.h"
+
 // Shared pieces of the editor's tests: one QApplication for the suite, a
 // message hook that records what the user would have been told and answers
 // as scripted, and a small but realistic scheme.
@@ -30,50 +32,6 @@ inline QApplication &TestApp()
 struct AppGuard
 {
     AppGuard() { TestApp(); }
-};
-
-// Records every message; answers with the scripted results in order, then
-// with the message's default button.
-class MessageRecorder
-{
-public:
-    struct Shown
-    {
-        QString text;
-        QString caption;
-        werdana::MessageKind kind;
-        werdana::MessageButtons buttons;
-        werdana::MessageResult defaultButton;
-    };
-
-    MessageRecorder()
-    {
-        m_previous = werdana::SetMessageHook([this](const QString &text, const QString &caption,
-                                                 werdana::MessageKind kind, werdana::MessageButtons buttons,
-                                                 werdana::MessageResult defaultButton) {
-            shown.append({text, caption, kind, buttons, defaultButton});
-            if (answers.empty())
-                return defaultButton;
-            const werdana::MessageResult answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-    }
-    ~MessageRecorder() { werdana::SetMessageHook(m_previous); }
-
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Shown &s : shown)
-            out.append(s.text);
-        return out;
-    }
-
-    QList<Shown> shown;
-    std::deque<werdana::MessageResult> answers;
-
-private:
-    werdana::MessageHook m_previous;
 };
 
 inline std::string W(const char16_t *text)
