@@ -44,25 +44,27 @@ bool IsOnRemovableDrive(const QString &path)
     return mount && mount->removable;
 }
 
-void SetAsideOldFile(const QString &path)
+QString SetAsideOldFile(const QString &path)
 {
     if (path.isEmpty() || IsOnRemovableDrive(path))
-        return;
+        return {};
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
-        return;
+        return {};
     const QDateTime modified = info.lastModified();
     if (!modified.isValid())
-        return;
+        return {};
 
     // The extension starts at the last '.'; a '.' that ends the path does not count.
     const qsizetype dot = path.left(path.size() - 1).lastIndexOf(QLatin1Char('.'));
     // Without a '.' the backup name would have no folder part and no base name:
     // such a file gets no backup.
     if (dot < 0)
-        return;
+        return {};
     const QString backup = path.left(dot) + QLatin1Char(' ') + timeStamp(modified) + path.mid(dot) + QLatin1Char('~');
-    QFile::rename(path, backup);
+    if (!QFile::rename(path, backup))
+        return {};
+    return backup;
 }
 
 } // namespace werdana

@@ -1,11 +1,61 @@
 #include "FileIO.h"
 
 #include "Errors.h"
+#include "FileIOTestHook.h"
+#include "Support.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
 
 namespace werdana {
+
+namespace {
+
+SaveWriteHook &saveWriteHook()
+{
+    static SaveWriteHook hook;
+    return hook;
+}
+
+// Writes the bytes to a temporary file beside `path` and renames it onto
+// `path` only when all of it is written and synced; on any failure the
+// temporary file is removed and `path` is left as it was.
+void writeReplacing(const QString &path, const std::string &bytes)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw StreamWriteError(file.errorString().toStdString());
+    constexpr qint64 pieceSize = 65536;
+    const qint64 total = qint64(bytes.size());
+    qint64 written = 0;
+    while (written < total) {
+        const qint64 piece = std::min(pieceSize, total - written);
+        qint64 allowed = piece;
+        if (const SaveWriteHook &hook = saveWriteHook())
+            allowed = std::clamp<qint64>(hook(written, piece), 0, piece);
+        const qint64 n = allowed > 0 ? file.write(bytes.data() + written, allowed) : 0;
+        if (n < 0)
+            throw StreamWriteError(file.errorString().toStdString());
+        if (allowed < piece)
+            throw StreamWriteError("write failed after " + std::to_string(written + n) + " bytes");
+        if (n == 0)
+            throw StreamWriteError(file.errorString().toStdString());
+        written += n;
+    }
+    if (!file.commit())
+        throw StreamWriteError(file.errorString().toStdString());
+}
+
+} // namespace
+
+void SetSaveWriteHook(SaveWriteHook hook)
+{
+    saveWriteHook() = std::move(hook);
+}
 
 std::string ReadWholeFile(const QString &path)
 {
@@ -49,6 +99,20 @@ void WriteWholeFile(const QString &path, const std::string &bytes)
     file.close();
     if (file.error() != QFileDevice::NoError)
         throw StreamWriteError(file.errorString().toStdString());
+}
+
+void SaveFileWithBackup(const QString &path, const std::string &bytes)
+{
+    const QString backup = SetAsideOldFile(path);
+    try {
+        writeReplacing(path, bytes);
+    } catch (...) {
+        // Nothing new reached the name, so the old file can go back under it;
+        // should that rename fail too, it stays under its backup name.
+        if (!backup.isEmpty())
+            QFile::rename(backup, path);
+        throw;
+    }
 }
 
 } // namespace werdana

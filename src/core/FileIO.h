@@ -14,4 +14,11 @@ std::string ReadWholeFile(const QString &path);
 // when the file cannot be created or not every byte reaches the disk.
 void WriteWholeFile(const QString &path, const std::string &bytes);
 
+// Saves a document file: sets the old file aside (SetAsideOldFile), then
+// writes the bytes to a temporary file in the same folder and puts it under
+// the name only once every byte is on disk. When the write fails the name
+// keeps its old file: the set-aside copy is moved back, and where nothing
+// was set aside the old file was never touched. Throws StreamWriteError.
+void SaveFileWithBackup(const QString &path, const std::string &bytes);
+
 } // namespace werdana

@@ -53,8 +53,9 @@ QString NameWithoutExtension(const QString &name);
 
 // Renames an existing file aside to "name yyyy_mm_dd_hh_mm_ss.ext~" (its
 // modification time) before it is overwritten. Does nothing for a missing
-// file or a file on a removable drive; a failed rename is ignored.
-void SetAsideOldFile(const QString &path);
+// file or a file on a removable drive; a failed rename is ignored. Returns
+// the name the file now has, or empty when it was not moved.
+QString SetAsideOldFile(const QString &path);
 
 // True when the path lies on a removable medium, told from the mount table
 // (see MountTable.h).

@@ -400,9 +400,7 @@ std::unique_ptr<TWerdana> LoadGroupStudentsFile(const QString &path)
 void SaveGroupFile(const TWerdana &group, const QString &path)
 {
     WaitCursor wait;
-    const std::string bytes = SaveGroupToBytes(group);
-    SetAsideOldFile(path);
-    WriteWholeFile(path, bytes);
+    SaveFileWithBackup(path, SaveGroupToBytes(group));
 }
 
 QString GroupReadErrorText()

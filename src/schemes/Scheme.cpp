@@ -182,9 +182,7 @@ std::unique_ptr<TSchematOceniania> LoadSchemeFile(const QString &path, bool sile
 void SaveSchemeFile(const TSchematOceniania &scheme, const QString &path)
 {
     WaitCursor wait;
-    const std::string bytes = SaveSchemeToBytes(scheme);
-    SetAsideOldFile(path);
-    WriteWholeFile(path, bytes);
+    SaveFileWithBackup(path, SaveSchemeToBytes(scheme));
 }
 
 QString ExpressionDisplayText(const TWyrazenieOcen &expression, const TSkalaOcen *scale)
