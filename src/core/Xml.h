@@ -3,7 +3,8 @@
 // Loading and saving XML documents with Xerces-C. Files from outside are
 // parsed in a safe form: no external entity, DTD or schema named by the file
 // is ever read, entity expansion is limited, and only our own schema is used
-// for validation. Failures throw XmlError with the parser's message.
+// for validation, and elements may nest at most XmlMaxNesting deep.
+// Failures throw XmlError with the parser's message.
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,12 @@ namespace werdana {
 
 // The schema that validated loads are checked against.
 inline constexpr char XmlSchemaFileName[] = "sou1_00.xsd";
+
+// How deep elements may nest in a loaded document, the root counting as 1.
+// Our files nest a few levels; the parser slows down sharply with depth and
+// writing a document out recurses once per level, so a load stops at the
+// first element past this.
+inline constexpr int XmlMaxNesting = 64;
 
 // Owns one DOM document and the encoding it declares (SaveXml writes it back
 // in that encoding).
@@ -50,7 +57,7 @@ private:
 void EnsureXmlPlatform();
 
 // Throws StreamReadError when the file cannot be read, XmlError when it is
-// not well-formed.
+// not well-formed or nests elements deeper than XmlMaxNesting.
 XmlDocument LoadXml(const QString &path);
 // name is only used in error messages.
 XmlDocument LoadXmlFromMemory(const QByteArray &bytes, const QString &name = QString());

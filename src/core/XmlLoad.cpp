@@ -42,6 +42,10 @@ struct EntityTextTooLarge
 {
 };
 
+struct NestedTooDeep
+{
+};
+
 class GuardedDOMParser : public XercesDOMParser
 {
 public:
@@ -55,8 +59,29 @@ public:
             throw EntityTextTooLarge();
     }
 
+    // Counts the elements the scanner reports, those from entities included,
+    // whatever the encoding of the text.
+    void startElement(const XMLElementDecl &decl, const unsigned int urlId, const XMLCh *const prefix,
+        const RefVectorOf<XMLAttr> &attributes, const XMLSize_t attributeCount, const bool isEmpty,
+        const bool isRoot) override
+    {
+        if (m_depth + 1 > XmlMaxNesting)
+            throw NestedTooDeep();
+        XercesDOMParser::startElement(decl, urlId, prefix, attributes, attributeCount, isEmpty, isRoot);
+        if (!isEmpty)
+            ++m_depth;
+    }
+
+    void endElement(const XMLElementDecl &decl, const unsigned int urlId, const bool isRoot,
+        const XMLCh *const prefix) override
+    {
+        XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+        --m_depth;
+    }
+
 private:
     XMLSize_t m_entityText = 0;
+    int m_depth = 0;
 };
 
 // Remembers the first error or fatal error; warnings are ignored.
@@ -158,6 +183,8 @@ public:
             m_parser.parse(source);
         } catch (const EntityTextTooLarge &) {
             throw failure(name, QStringLiteral("the entities declared in the document are too large"));
+        } catch (const NestedTooDeep &) {
+            throw failure(name, QStringLiteral("elements nested deeper than %1 levels").arg(XmlMaxNesting));
         } catch (const OutOfMemoryException &) {
             throw failure(name, QStringLiteral("out of memory"));
         } catch (const XMLException &e) {

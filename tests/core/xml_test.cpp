@@ -1,18 +1,17 @@
 #include "core/Errors.h"
 #include "core/Xml.h"
 
+#include "HostileXml.h"
 #include "TempEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 using namespace werdana;
+using hostile_xml::OpenWatch;
+using hostile_xml::SilentListener;
 
 namespace {
 
@@ -28,38 +27,6 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Reports which files of a folder were opened while it watched.
-class OpenWatch
-{
-public:
-    explicit OpenWatch(const QString &folder)
-    {
-        m_fd = inotify_init1(IN_NONBLOCK);
-        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
-    }
-    ~OpenWatch() { close(m_fd); }
-
-    QSet<QString> opened()
-    {
-        QSet<QString> names;
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = read(m_fd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            for (ssize_t at = 0; at < n;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-                names.insert(event->len ? QFile::decodeName(event->name) : QStringLiteral("."));
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-        return names;
-    }
-
-private:
-    int m_fd = -1;
-};
 
 const QByteArray tinySchema = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
@@ -216,26 +183,32 @@ TEST_F(XmlFiles, NothingTheFileNamesFromOutsideIsRead)
 {
     const QString secret = outside() + "/secret.txt";
     const QString dtd = outside() + "/evil.dtd";
+    SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
     const QByteArray documents[] = {
         "<!DOCTYPE DANE [<!ENTITY x SYSTEM \"" + secret.toUtf8() + "\">]><DANE>&x;</DANE>",
         "<!DOCTYPE DANE [<!ENTITY x SYSTEM \"outside/secret.txt\">]><DANE>&x;</DANE>",
         "<!DOCTYPE DANE [<!ENTITY x SYSTEM \"file://" + secret.toUtf8() + "\">]><DANE>&x;</DANE>",
         "<!DOCTYPE DANE SYSTEM \"" + dtd.toUtf8() + "\"><DANE/>",
         "<!DOCTYPE DANE [<!ENTITY % p SYSTEM \"" + dtd.toUtf8() + "\"> %p;]><DANE/>",
-        "<!DOCTYPE DANE [<!ENTITY x SYSTEM \"http://127.0.0.1:9/x\">]><DANE>&x;</DANE>",
+        "<!DOCTYPE DANE [<!ENTITY x SYSTEM \"" + listener.url("x") + "\">]><DANE>&x;</DANE>",
+        "<!DOCTYPE DANE SYSTEM \"" + listener.url("evil.dtd") + "\"><DANE/>",
     };
     for (const QByteArray &content : documents) {
         writeFile(env.file("wrogi.xml"), content);
         OpenWatch watch(outside());
         for (bool validated : {false, true}) {
-            try {
-                XmlDocument document = validated ? LoadXmlValidated(env.file("wrogi.xml"), "DANE", env.path())
-                                                 : LoadXml(env.file("wrogi.xml"));
-                EXPECT_FALSE(TextContent(document.Root()).contains("TAJNE")) << content.constData();
-                EXPECT_FALSE(HasAttribute(document.Root(), "wyciek")) << content.constData();
-            } catch (const XmlError &) {
-                // Refusing the document is as good as ignoring what it names.
-            }
+            const int connections = listener.connectionsDuring([&] {
+                try {
+                    XmlDocument document = validated ? LoadXmlValidated(env.file("wrogi.xml"), "DANE", env.path())
+                                                     : LoadXml(env.file("wrogi.xml"));
+                    EXPECT_FALSE(TextContent(document.Root()).contains("TAJNE")) << content.constData();
+                    EXPECT_FALSE(HasAttribute(document.Root(), "wyciek")) << content.constData();
+                } catch (const XmlError &) {
+                    // Refusing the document is as good as ignoring what it names.
+                }
+            });
+            EXPECT_EQ(connections, 0) << content.constData();
         }
         EXPECT_TRUE(watch.opened().isEmpty()) << content.constData();
     }
@@ -257,14 +230,8 @@ TEST_F(XmlFiles, ASchemaNamedByTheFileIsNeverUsed)
 
 TEST_F(XmlFiles, EntityBombsAreRefused)
 {
-    QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE DANE [<!ENTITY l0 \"lol\">";
-    for (int level = 1; level <= 9; ++level) {
-        laughs += "<!ENTITY l" + QByteArray::number(level) + " \"";
-        for (int i = 0; i < 10; ++i)
-            laughs += "&l" + QByteArray::number(level - 1) + ";";
-        laughs += "\">";
-    }
-    laughs += "]><DANE a=\"&l9;\">&l9;</DANE>";
+    const QByteArray laughs = "<?xml version=\"1.0\"?>" + hostile_xml::BillionLaughsDoctype("DANE") +
+        "<DANE a=\"&l9;\">&l9;</DANE>";
 
     // Fewer references than the expansion limit, to one large entity: the file
     // would still grow fortyfold.
