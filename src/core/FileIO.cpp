@@ -29,7 +29,8 @@ void writeReplacing(const QString &path, const std::string &bytes)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         throw StreamWriteError(file.errorString().toStdString());
-    constexpr qint64 pieceSize = 65536;
+    // Pieces only matter to the test hook; the file device buffers them anyway.
+    constexpr qint64 pieceSize = 4096;
     const qint64 total = qint64(bytes.size());
     qint64 written = 0;
     while (written < total) {

@@ -1,6 +1,7 @@
 #include "core/MountTable.h"
 #include "core/Support.h"
 
+#include "FakeMounts.h"
 #include "TempEnv.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +30,6 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Pretends a folder is (or is not) on a removable drive while it lives.
-class FakeMounts
-{
-public:
-    FakeMounts(const QString &folder, bool removable)
-    {
-        const std::vector<MountEntry> mounts {{"/", "/dev/sda1", "ext4", false},
-            {QDir(folder).canonicalPath(), "/dev/sdb1", "vfat", removable}};
-        m_previous = SetMountTableSource([mounts] { return mounts; });
-    }
-    ~FakeMounts() { SetMountTableSource(m_previous); }
-
-private:
-    MountTableSource m_previous;
-};
-
 class SupportBackup : public ::testing::Test
 {
 protected:
@@ -58,7 +43,7 @@ TEST_F(SupportBackup, RenamesAsideWithTheModificationTime)
 {
     FakeMounts mounts(env.path(), false);
     writeFile(env.file("3a.wdn"), "grupa", stamp);
-    SetAsideOldFile(env.file("3a.wdn"));
+    EXPECT_EQ(SetAsideOldFile(env.file("3a.wdn")), env.file("3a 2006_06_20_14_03_09.wdn~"));
     EXPECT_EQ(filesIn(env.path()), QStringList {"3a 2006_06_20_14_03_09.wdn~"});
     QFile backup(env.file("3a 2006_06_20_14_03_09.wdn~"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
@@ -84,7 +69,7 @@ TEST_F(SupportBackup, SplitsAtTheLastDotOfThePath)
         const QString folder = env.file("k" + QString::number(&c - cases));
         QDir().mkpath(folder);
         writeFile(folder + "/" + c.name, "x", late);
-        SetAsideOldFile(folder + "/" + c.name);
+        EXPECT_EQ(SetAsideOldFile(folder + "/" + c.name), c.backup.isEmpty() ? QString() : folder + "/" + c.backup);
         EXPECT_EQ(filesIn(folder), QStringList {c.backup.isEmpty() ? c.name : c.backup}) << c.name.toStdString();
     }
 }
@@ -117,7 +102,7 @@ TEST_F(SupportBackup, FailedRenameKeepsTheFile)
     writeFile(env.file("3a.wdn"), "nowy", stamp);
     // A backup of that second exists already.
     writeFile(env.file("3a 2006_06_20_14_03_09.wdn~"), "stary");
-    SetAsideOldFile(env.file("3a.wdn"));
+    EXPECT_EQ(SetAsideOldFile(env.file("3a.wdn")), QString());
     QFile original(env.file("3a.wdn"));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), "nowy");
@@ -136,7 +121,7 @@ TEST_F(SupportBackup, NothingHappensOnARemovableDrive)
     EXPECT_TRUE(IsOnRemovableDrive(env.file("pendrive/3a.wdn")));
     EXPECT_TRUE(IsOnRemovableDrive(env.file("pendrive/nowy.wdn")));
     EXPECT_FALSE(IsOnRemovableDrive(env.file("3a.wdn")));
-    SetAsideOldFile(env.file("pendrive/3a.wdn"));
+    EXPECT_EQ(SetAsideOldFile(env.file("pendrive/3a.wdn")), QString());
     SetAsideOldFile(env.file("3a.wdn"));
     EXPECT_EQ(filesIn(env.file("pendrive")), QStringList {"3a.wdn"});
     EXPECT_EQ(filesIn(env.path()), QStringList {"3a 2006_06_20_14_03_09.wdn~"});
