@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "SerialStream.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,11 +68,16 @@ std::unique_ptr<T> MakeAndRead(TInputStream &stream)
 // Every record of every file takes at least four bytes.
 constexpr std::size_t MinRecordBytes = 4;
 
+// The most entries a list reserves before its records are read. Lists that
+// are being read nest (elements hold elements, up to the stream's nesting
+// limit), and each could otherwise claim room for every byte left in the
+// file at once; longer lists grow as their records arrive.
+constexpr std::size_t MaxListReserve = 256;
+
 // Reads a count and then that many records, appending them to the list.
 // A count that the bytes left cannot hold (records of at least
-// minRecordBytes each) fails at once; any other count reserves at most two
-// pointers per record byte left, so a damaged count can never claim more
-// than a small multiple of the file's size.
+// minRecordBytes each) fails at once; any other count reserves room for at
+// most MaxListReserve records before they are read.
 template <class T, class Make>
 void ReadList(TList<T> &list, TInputStream &stream, Make make, std::size_t minRecordBytes = MinRecordBytes)
 {
@@ -80,7 +86,7 @@ void ReadList(TList<T> &list, TInputStream &stream, Make make, std::size_t minRe
         return;
     if (std::size_t(count) > stream.remaining() / minRecordBytes)
         throw StreamReadError();
-    list.reserve(list.size() + std::size_t(count));
+    list.reserve(list.size() + std::min(std::size_t(count), MaxListReserve));
     for (std::int32_t i = 0; i < count; ++i) {
         std::unique_ptr<T> item = make(stream);
         if (!item)

@@ -161,6 +161,27 @@ TEST(SerialList, HugeCountInSmallFileFailsWithoutAllocating)
     EXPECT_THROW(ReadList(list, in), StreamReadError);
 }
 
+// Lists being read nest (an element's children are read while its own list
+// is open), so what each reserves up front must not scale with the file.
+TEST(SerialList, LongListReservesLittleBeforeItsRecordsAndStillReadsWhole)
+{
+    const std::int32_t count = 10000;
+    const std::string data = le32(count) + std::string(4 * std::size_t(count), '\0');
+    TInputStream in(data);
+    TList<TSerialString> list;
+    std::size_t capacityBeforeFirstRecord = 0;
+    bool first = true;
+    ReadList(list, in, [&](TInputStream &stream) {
+        if (first)
+            capacityBeforeFirstRecord = list.capacity();
+        first = false;
+        return MakeAndRead<TSerialString>(stream);
+    });
+    EXPECT_LE(capacityBeforeFirstRecord, MaxListReserve);
+    EXPECT_EQ(list.size(), std::size_t(count));
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST(SerialList, RoundTripAndAbsentList)
 {
     TList<TSerialString> list;
