@@ -1,11 +1,9 @@
 #include "SouImport.h"
 
-#include "SouNesting.h"
 #include "SouTables.h"
 
 #include "core/Config.h"
 #include "core/Errors.h"
-#include "core/FileIO.h"
 #include "core/Messages.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
@@ -269,8 +267,6 @@ void importSchoolPart(TWerdana &group, TUczen &student, const DOMElement *studen
 // DANE / UCZEN / SRODOWISKO / OPIEKUN / ADRES_O is the deepest path of the
 // schema.
 constexpr int SouMaxDepth = 5;
-// Generous for the raw text, which may hold markup of the document type.
-constexpr int MarkupDepthLimit = 64;
 
 // How deep elements nest, the root counting as 1; walked without recursion
 // and given up once past limit.
@@ -326,13 +322,10 @@ std::vector<SouListedStudent> ListSouStudents(const std::vector<const DOMElement
 
 XmlDocument LoadSouDocument(const QString &path, const QString &schemaFolder)
 {
-    // The validated load writes the document out again before validating it,
-    // and writing recurses once per level: a crafted file nested thousands
-    // deep would overflow the stack there. No valid file is deeper than this.
-    // Parsing itself slows down sharply with depth, so the raw text is looked
-    // at first; entities can add little depth within the parser's limits.
-    if (MarkupDepth(ReadWholeFile(path), MarkupDepthLimit) > MarkupDepthLimit ||
-        ElementDepth(LoadXml(path).Root(), SouMaxDepth) > SouMaxDepth)
+    // No valid file is deeper than SouMaxDepth; a deeper one is turned away
+    // before the validated load writes it out again. Every load already
+    // stops at the first element nested past XmlMaxNesting.
+    if (ElementDepth(LoadXml(path).Root(), SouMaxDepth) > SouMaxDepth)
         throw XmlError(path.toStdString() + ": elements nested deeper than an SOU file allows");
     // Validation always uses our own schema and never one the file names, so
     // a file with the reference and one without load alike: one validated

@@ -3,8 +3,11 @@
 #include "certificate/TemplateSets.h"
 
 #include "core/Errors.h"
+#include "core/Win1250.h"
+#include "HostileXml.h"
 #include "TempEnv.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -219,19 +222,111 @@ TEST(TemplateReader, RejectsUnusableDocuments)
         EXPECT_THROW(ReadTemplate(xml), XmlError) << xml;
 }
 
-TEST(TemplateReader, NeverReadsOtherFiles)
+// Every text of the model, to look for text that came from another file.
+std::string ModelTexts(const TDokDokument &doc)
+{
+    std::string texts = doc.nazwa;
+    for (int f = 0; f < doc.formaty.Count(); ++f) {
+        if (const TDokFormat *format = doc.formaty.At(f))
+            texts += "|" + format->nazwa + "|" + format->czcionka;
+    }
+    for (int s = 0; s < doc.LiczbaStron(); ++s) {
+        const TDokStrona *strona = doc.Strona(s);
+        for (int p = 0; strona && p < strona->Count(); ++p) {
+            if (const TDokPole *pole = strona->Pole(p))
+                texts += "|" + pole->nazwa + "|" + pole->zakres + "|" + pole->obraz + "|" + pole->tekst + "|" +
+                    pole->format + "|" + pole->edycja;
+        }
+    }
+    return texts;
+}
+
+TEST(TemplateReader, NeverReadsOtherFilesNorReachesTheNetwork)
 {
     TempEnv env;
-    QFile secret(env.file("secret.txt"));
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("TAJNE");
-    secret.close();
-    const std::string url = "file://" + env.file("secret.txt").toStdString();
-    const std::string xml = "<!DOCTYPE dokument [<!ENTITY x SYSTEM \"" + url + "\">]>"
-        "<dokument><nazwa>&x;</nazwa><rozmiar x=\"1\" y=\"1\"/></dokument>";
-    try {
-        EXPECT_EQ(ReadTemplate(xml)->nazwa.find("TAJNE"), std::string::npos);
-    } catch (const XmlError &) {
+    const QString outside = env.file("outside");
+    QDir().mkpath(outside);
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(bytes);
+    };
+    write(outside + "/secret.txt", "TAJNE");
+    // Read, it would make the field below an edit field "TAJNE".
+    write(outside + "/evil.dtd", "<!ATTLIST edit edycja CDATA \"TAJNE\"><!ENTITY e \"TAJNE\">");
+    write(outside + "/foreign.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+    const QByteArray secret = (outside + "/secret.txt").toUtf8();
+    const QByteArray dtd = (outside + "/evil.dtd").toUtf8();
+    hostile_xml::SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
+
+    const auto document = [](const QByteArray &prolog, const QByteArray &name,
+                              const QByteArray &rootAttributes = {}, const QByteArray &extra = {}) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + prolog + "<dokument" + rootAttributes + "><nazwa>" +
+            name + "</nazwa><rozmiar x=\"2100\" y=\"2970\"/><strona numer=\"0\"><pole nazwa=\"p\">"
+                   "<pozycja x=\"1\" y=\"1\"/><rozmiar x=\"1\" y=\"1\"/><edit format=\"f\">tekst</edit></pole></strona>" +
+            extra + "</dokument>";
+    };
+    const QByteArray xsi = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    enum Outcome { Loads, Refused, LoadsOrRefused, LoadsWithMarker };
+    const struct
+    {
+        const char *name;
+        QByteArray xml;
+        Outcome outcome;
+    } cases[] = {
+        // The marker shows when a declaration is applied: the check below can fail.
+        {"declarations of its own", document("<!DOCTYPE dokument [<!ATTLIST edit edycja CDATA \"TAJNE\">]>", "Wzór"),
+            LoadsWithMarker},
+        {"entity from a file", document("<!DOCTYPE dokument [<!ENTITY x SYSTEM \"" + secret + "\">]>", "&x;"),
+            LoadsOrRefused},
+        {"entity from a file URL",
+            document("<!DOCTYPE dokument [<!ENTITY x SYSTEM \"file://" + secret + "\">]>", "&x;"), LoadsOrRefused},
+        {"entity from the network",
+            document("<!DOCTYPE dokument [<!ENTITY x SYSTEM \"" + listener.url("x") + "\">]>", "&x;"),
+            LoadsOrRefused},
+        {"external DTD", document("<!DOCTYPE dokument SYSTEM \"" + dtd + "\">", "Wzór"), Loads},
+        {"entity of an external DTD", document("<!DOCTYPE dokument SYSTEM \"" + dtd + "\">", "&e;"),
+            LoadsOrRefused},
+        {"DTD through a parameter entity",
+            document("<!DOCTYPE dokument [<!ENTITY % p SYSTEM \"" + dtd + "\"> %p;]>", "Wzór"), Loads},
+        {"DTD from the network", document("<!DOCTYPE dokument SYSTEM \"" + listener.url("evil.dtd") + "\">", "Wzór"),
+            Loads},
+        {"schema locations", document("", "Wzór",
+            xsi + " xsi:noNamespaceSchemaLocation=\"" + outside.toUtf8() + "/foreign.xsd\" xsi:schemaLocation=\"urn:x " +
+                listener.url("s.xsd") + "\""), Loads},
+        {"schema from the network",
+            document("", "Wzór", xsi + " xsi:noNamespaceSchemaLocation=\"" + listener.url("s.xsd") + "\""), Loads},
+        {"billion laughs", document(hostile_xml::BillionLaughsDoctype("dokument"), "&l9;"), Refused},
+        {"nested far too deep", document("", "Wzór", {}, hostile_xml::Nested(200000)), Refused},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(env.file("wzor.xml"), c.xml);
+        hostile_xml::OpenWatch watch(outside);
+        std::unique_ptr<TDokDokument> doc;
+        bool refused = false;
+        const int connections = listener.connectionsDuring([&] {
+            try {
+                doc = LoadTemplateFile(env.file("wzor.xml"));
+            } catch (const XmlError &) {
+                refused = true;
+            }
+        });
+        EXPECT_EQ(connections, 0);
+        EXPECT_TRUE(watch.opened().isEmpty());
+        ASSERT_EQ(doc == nullptr, refused) << "neither a template nor its failure";
+        if (c.outcome == Refused) {
+            EXPECT_TRUE(refused);
+        }
+        if (c.outcome == Loads || c.outcome == LoadsWithMarker) {
+            ASSERT_FALSE(refused);
+            EXPECT_EQ(doc->nazwa, ToWin1250(QString::fromUtf8("Wzór")));
+        }
+        if (doc) {
+            EXPECT_EQ(ModelTexts(*doc).find("TAJNE") != std::string::npos, c.outcome == LoadsWithMarker)
+                << ModelTexts(*doc);
+        }
     }
 }
 

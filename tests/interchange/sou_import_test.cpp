@@ -2,7 +2,12 @@
 
 #include "core/Config.h"
 #include "group/CertificateValues.h"
+#include "core/Errors.h"
 #include "interchange/SouImport.h"
+
+#include "HostileXml.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -262,29 +267,88 @@ TEST_F(SouImportTest, FileWithoutStudentsSaysSo)
     EXPECT_EQ(messages.texts(), QStringList{"Plik nie zawiera danych uczniów."});
 }
 
-TEST_F(SouImportTest, FilesNamedByTheDocumentAreNeverRead)
+TEST_F(SouImportTest, NeverReadsOtherFilesNorReachesTheNetwork)
 {
-    // Were the DTD read, its default would give the student a first name;
-    // the document's own declarations do, as the first case shows.
-    files.write("sekret.dtd", "<!ATTLIST UCZEN imie CDATA \"Sekret\">");
-    const QByteArray dtd = files.path("sekret.dtd").toUtf8();
-    const QByteArray body = "<DANE><UCZEN nazwisko=\"Nowak\"/></DANE>";
+    QDir().mkpath(files.path("outside"));
+    files.write("outside/secret.txt", "TAJNE");
+    // Were the DTD read, its default would give the student a first name.
+    files.write("outside/evil.dtd", "<!ATTLIST UCZEN imie CDATA \"TAJNE\">");
+    files.write("outside/foreign.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="DANE"><xs:complexType><xs:sequence>
+    <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>
+  </xs:sequence></xs:complexType></xs:element></xs:schema>)");
+    const QByteArray secret = files.path("outside/secret.txt").toUtf8();
+    const QByteArray dtd = files.path("outside/evil.dtd").toUtf8();
+    const QByteArray foreign = files.path("outside/foreign.xsd").toUtf8();
+    hostile_xml::SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
+
+    const auto document = [](const QByteArray &prolog, const QByteArray &rootAttributes = {},
+                              const QByteArray &studentContent = {}, const QByteArray &surname = "Nowak") {
+        return prolog + "<DANE" + rootAttributes + "><UCZEN nazwisko=\"" + surname + "\">" + studentContent +
+            "</UCZEN></DANE>";
+    };
+    const QByteArray xsi = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    enum Outcome { Loads, Refused, LoadsOrRefused, LoadsWithMarker };
     const struct
     {
-        QByteArray document;
-        const char *firstName;
+        const char *name;
+        QByteArray content;
+        Outcome outcome;
     } cases[] = {
-        {"<!DOCTYPE DANE [<!ATTLIST UCZEN imie CDATA \"Wewn\">]>" + body, "Wewn"},
-        {"<!DOCTYPE DANE SYSTEM \"" + dtd + "\">" + body, ""},
-        {"<!DOCTYPE DANE [<!ENTITY % zew SYSTEM \"" + dtd + "\"> %zew;]>" + body, ""},
-        {"<!DOCTYPE DANE [<!ENTITY zew SYSTEM \"" + dtd + "\">]><DANE><UCZEN nazwisko=\"Nowak\">&zew;</UCZEN></DANE>",
-            ""},
+        // The marker shows when a declaration is applied: the check below can fail.
+        {"declarations of its own", document("<!DOCTYPE DANE [<!ATTLIST UCZEN imie CDATA \"TAJNE\">]>"),
+            LoadsWithMarker},
+        {"external DTD", document("<!DOCTYPE DANE SYSTEM \"" + dtd + "\">"), Loads},
+        {"DTD through a parameter entity", document("<!DOCTYPE DANE [<!ENTITY % p SYSTEM \"" + dtd + "\"> %p;]>"),
+            Loads},
+        {"DTD from the network", document("<!DOCTYPE DANE SYSTEM \"" + listener.url("evil.dtd") + "\">"), Loads},
+        {"entity from a file", document("<!DOCTYPE DANE [<!ENTITY x SYSTEM \"" + secret + "\">]>", {}, "&x;"),
+            LoadsOrRefused},
+        {"entity from a file URL",
+            document("<!DOCTYPE DANE [<!ENTITY x SYSTEM \"file://" + secret + "\">]>", {}, "&x;"), LoadsOrRefused},
+        {"entity from the network",
+            document("<!DOCTYPE DANE [<!ENTITY x SYSTEM \"" + listener.url("x") + "\">]>", {}, "&x;"),
+            LoadsOrRefused},
+        {"schemas named by the file", document({}, xsi + " xsi:noNamespaceSchemaLocation=\"" + foreign +
+                                                          "\" xsi:schemaLocation=\"urn:x " + listener.url("s.xsd") + "\""),
+            Loads},
+        {"schema from the network",
+            document({}, xsi + " xsi:noNamespaceSchemaLocation=\"" + listener.url("s.xsd") + "\""), Loads},
+        // Valid by the schema the file names, not by ours.
+        {"schema that would allow more",
+            document({}, xsi + " xsi:noNamespaceSchemaLocation=\"" + foreign + "\"", "<OBCY/>"), Refused},
+        {"billion laughs", document(hostile_xml::BillionLaughsDoctype("DANE"), {}, {}, "&l9;"), Refused},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.document.toStdString());
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        const QString path = files.write("e.sou", c.content);
+        hostile_xml::OpenWatch watch(files.path("outside"));
         auto group = NewGroup();
-        ASSERT_EQ(ImportujSou(files.write("e.sou", c.document), *group), 1);
-        EXPECT_EQ(group->students[0]->pd(PdImie), c.firstName);
+        QByteArray read; // the loaded document as written back, then every text imported
+        int count = 0;
+        const int connections = listener.connectionsDuring([&] {
+            try {
+                read = SaveXmlToMemory(LoadSouDocument(path));
+            } catch (const WerdanaError &) {
+            }
+            count = ImportujSou(path, *group);
+        });
+        EXPECT_EQ(connections, 0);
+        EXPECT_TRUE(watch.opened().isEmpty());
+
+        if (c.outcome == Refused || (c.outcome == LoadsOrRefused && count == -1)) {
+            EXPECT_EQ(count, -1);
+            EXPECT_TRUE(group->students.empty());
+            EXPECT_EQ(messages.texts(), QStringList{"Plik nie jest zgodny z formatem SOU lub jest uszkodzony."});
+            continue;
+        }
+        ASSERT_EQ(count, 1);
+        EXPECT_EQ(group->students[0]->pd(PdNazwisko), "Nowak");
+        for (const std::string &text : group->students[0]->personal)
+            read += QByteArray::fromStdString(text) + '|';
+        EXPECT_EQ(read.contains("TAJNE"), c.outcome == LoadsWithMarker) << read.constData();
     }
 }
 
