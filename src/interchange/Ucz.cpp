@@ -206,7 +206,11 @@ void RozpiszUcz(const TUczUczen &uczen, TValueList *wartosciUcznia, TValueList *
     }
 
     if (!uczen.tekstAdnotacji.empty() && wartosciUcznia) {
-        const auto lines = PodzielAdnotacje(uczen.tekstAdnotacji);
+        auto lines = PodzielAdnotacje(uczen.tekstAdnotacji);
+        // The split may leave NUL bytes at the end of the first line; a group
+        // file drops them on reading, so the value would change once saved.
+        for (std::string &line : lines)
+            line.erase(line.find_last_not_of('\0') + 1);
         SetValue(*wartosciUcznia, "adnotacja_1", lines[0]);
         SetValue(*wartosciUcznia, "adnotacja_2", lines[1]);
     }

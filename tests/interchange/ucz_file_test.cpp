@@ -214,6 +214,18 @@ TEST(RozpiszUcz, AnnotationSplitsAtTheSpaceNearestTheMiddle)
     }
 }
 
+// Text read from a file never ends in NUL; a line cut from the middle of
+// one must not either, or it changes once the group is saved and reopened.
+TEST(RozpiszUcz, AnnotationLinesDropNulsAtTheirEndButKeepInnerOnes)
+{
+    TUczUczen record;
+    record.tekstAdnotacji = std::string("a\0c\0\0 def", 9);
+    TValueList student;
+    RozpiszUcz(record, &student, nullptr, nullptr);
+    EXPECT_EQ(GetValue(student, "adnotacja_1"), std::string("a\0c", 3));
+    EXPECT_EQ(GetValue(student, "adnotacja_2"), "def");
+}
+
 TEST(RozpiszUcz, PiecesJoinWithOneSpaceAndLineBreakMarks)
 {
     struct Case
