@@ -106,6 +106,15 @@ void Fail(const char *property, const std::string &detail)
     std::abort();
 }
 
+std::string Difference(const std::string &first, const std::string &second)
+{
+    std::size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at])
+        ++at;
+    return "sizes " + std::to_string(first.size()) + " and " + std::to_string(second.size())
+        + ", first difference at byte " + std::to_string(at);
+}
+
 HeapMeter::HeapMeter() : m_start(g_inUse.load(std::memory_order_relaxed))
 {
     g_peak.store(m_start, std::memory_order_relaxed);

@@ -30,6 +30,9 @@ QString ProgramDataFolder();
 // input as a crash.
 [[noreturn]] void Fail(const char *property, const std::string &detail = std::string());
 
+// Where two written files part: "sizes A and B, first difference at N".
+std::string Difference(const std::string &first, const std::string &second);
+
 // Counts the heap bytes in use between its construction and Check(): the
 // highest amount above the level at construction, all threads and all
 // allocators (malloc and operator new) included. Needs AddressSanitizer's

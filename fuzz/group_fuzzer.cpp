@@ -1,12 +1,15 @@
-// Group files (.wdn) of every version: the reader must turn damaged bytes
-// into StreamReadError; whatever it accepts is written and read again to
-// the same bytes.
+// Group files (.wdn) of every version, read whole (opening a group, with the
+// upgrades of old files) and up to the students (taking students from
+// another group): damaged bytes end in StreamReadError; a group the reader
+// accepts is written and read again to the same bytes.
 
 #include "FuzzSupport.h"
 #include "FuzzLimits.h"
 
 #include "core/Errors.h"
+#include "core/SerialStream.h"
 #include "group/Group.h"
+#include "group/GroupOperations.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         meter.Check("group read", size, fuzz::BinaryHeapFactor, fuzz::BinaryHeapBase);
     }
+    {
+        fuzz::HeapMeter meter;
+        try {
+            werdana::TInputStream stream(input);
+            werdana::LoadGroupStudents(stream);
+        } catch (const werdana::StreamReadError &) {
+        }
+        meter.Check("group students read", size, fuzz::BinaryHeapFactor, fuzz::BinaryHeapBase);
+    }
     if (!group)
         return 0;
+    werdana::ApplyLoadUpgrades(*group, nullptr);
 
     const std::string first = werdana::SaveGroupToBytes(*group);
     std::unique_ptr<werdana::TWerdana> again;
@@ -40,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const werdana::StreamReadError &e) {
         fuzz::Fail("a written group reads again", e.what());
     }
-    if (werdana::SaveGroupToBytes(*again) != first)
-        fuzz::Fail("a group read back from its own file writes the same bytes");
+    if (const std::string second = werdana::SaveGroupToBytes(*again); second != first)
+        fuzz::Fail("a group read back from its own file writes the same bytes", fuzz::Difference(first, second));
     return 0;
 }

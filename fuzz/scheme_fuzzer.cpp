@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const werdana::StreamReadError &e) {
         fuzz::Fail("a written scheme reads again", e.what());
     }
-    if (werdana::SaveSchemeToBytes(*again) != first)
-        fuzz::Fail("a scheme read back from its own file writes the same bytes");
+    if (const std::string second = werdana::SaveSchemeToBytes(*again); second != first)
+        fuzz::Fail("a scheme read back from its own file writes the same bytes", fuzz::Difference(first, second));
     return 0;
 }

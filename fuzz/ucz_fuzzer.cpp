@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const werdana::StreamReadError &e) {
         fuzz::Fail("a group holding an imported UCZ record reads again", e.what());
     }
-    if (werdana::SaveGroupToBytes(*again) != first)
-        fuzz::Fail("a group holding an imported UCZ record writes the same bytes twice");
+    if (const std::string second = werdana::SaveGroupToBytes(*again); second != first)
+        fuzz::Fail("a group holding an imported UCZ record writes the same bytes twice", fuzz::Difference(first, second));
     return 0;
 }
