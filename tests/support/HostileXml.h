@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <thread>
 
@@ -93,19 +94,27 @@ public:
 
     // Runs load on its own thread while listening; the number of connections
     // that arrived meanwhile (or just after: connecting completes before the
-    // reader could go on).
+    // reader could go on). What load throws is thrown here.
     int connectionsDuring(const std::function<void()> &load)
     {
         std::atomic<bool> done = false;
+        std::exception_ptr thrown;
         std::thread worker([&] {
-            load();
+            try {
+                load();
+            } catch (...) {
+                thrown = std::current_exception();
+            }
             done = true;
         });
         int connections = 0;
         while (!done)
             connections += acceptFor(20);
         worker.join();
-        return connections + acceptFor(50);
+        connections += acceptFor(50);
+        if (thrown)
+            std::rethrow_exception(thrown);
+        return connections;
     }
 
 private:
