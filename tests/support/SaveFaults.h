@@ -136,6 +136,7 @@ public:
         : m_folder(root + QStringLiteral("/zapis")), m_path(m_folder + QLatin1Char('/') + fileName),
           m_oldBytes(oldBytes)
     {
+        EXPECT_GT(newSize, 8192) << "the new file must span several of the writer's pieces";
         QDir().mkpath(m_folder);
         const bool mounted = fault.fault == SaveFault::ReadOnlyFolder || fault.fault == SaveFault::FullDisk;
         if (mounted) {
