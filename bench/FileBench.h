@@ -7,6 +7,7 @@
 #include "MemoryCounter.h"
 
 #include "core/FileIO.h"
+#include "core/Heap.h"
 
 #include <QTemporaryDir>
 
@@ -95,3 +96,17 @@ void RunSave(benchmark::State &state, const SavedFile<Model> &f, Save save)
         werdana::WriteWholeFile(out, save(*f.model));
     state.SetBytesProcessed(state.iterations() * f.size());
 }
+
+// The programs tune their heap before anything else; so do the benchmarks
+// of their files, to measure loads and saves as the programs run them.
+#define WERDANA_FILE_BENCH_MAIN()                                                                                      \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        werdana::ConfigureHeap();                                                                                      \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
+            return 1;                                                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }

@@ -176,4 +176,4 @@ BENCHMARK(BM_GroupLoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWholeClass)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+WERDANA_FILE_BENCH_MAIN()

@@ -3,6 +3,7 @@
 
 #include "FileBench.h"
 
+#include "core/FileIO.h"
 #include "core/Win1250.h"
 #include "schemes/Scheme.h"
 
@@ -80,6 +81,14 @@ void BM_SchemeLoad(benchmark::State &state)
     RunLoad(state, fixture(), &LoadSchemeFromBytes);
 }
 
+void BM_SchemeLoadAndFree(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto model = LoadSchemeFromBytes(ReadWholeFile(fixture().path));
+        benchmark::DoNotOptimize(model);
+    }
+}
+
 void BM_SchemeLoadPeakMemory(benchmark::State &state)
 {
     RunLoadPeakMemory(state, fixture(), &LoadSchemeFromBytes);
@@ -99,7 +108,8 @@ void BM_SchemeSave(benchmark::State &state)
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemeLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemeLoadAndFree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemeLoadPeakMemory)->Iterations(3);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemeSave)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+WERDANA_FILE_BENCH_MAIN()

@@ -9,6 +9,7 @@
 #include "UczCommands.h"
 #include "SouCommands.h"
 
+#include "core/Heap.h"
 #include "core/Support.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,7 @@ void printHelp()
 
 int main(int argc, char *argv[])
 {
+    ConfigureHeap();
     // Certificates are drawn with fonts, which need the GUI part of Qt; the
     // tool never opens a window, so it needs no display either.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -7,39 +7,9 @@
 
 namespace werdana {
 
-void TInputStream::require(std::size_t n) const
+void TInputStream::throwPastEnd()
 {
-    if (n > m_data.size() - m_pos)
-        throw StreamReadError();
-}
-
-void TInputStream::readBytes(void *dst, std::size_t n)
-{
-    require(n);
-    std::memcpy(dst, m_data.data() + m_pos, n);
-    m_pos += n;
-}
-
-void TInputStream::skip(std::size_t n)
-{
-    require(n);
-    m_pos += n;
-}
-
-std::int32_t TInputStream::readInt32()
-{
-    require(4);
-    const auto *p = reinterpret_cast<const unsigned char *>(m_data.data() + m_pos);
-    m_pos += 4;
-    const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-        | (std::uint32_t(p[3]) << 24);
-    return static_cast<std::int32_t>(u);
-}
-
-bool TInputStream::readFlag()
-{
-    require(1);
-    return m_data[m_pos++] != 0;
+    throw StreamReadError();
 }
 
 std::string TInputStream::readString()
@@ -51,15 +21,14 @@ std::string TInputStream::readString()
     const std::size_t length = static_cast<std::size_t>(stored);
     const std::size_t kept = length < MaxStringLength ? length : MaxStringLength;
     require(kept);
-    std::string text(m_data.substr(m_pos, kept));
+    const char *begin = m_data.data() + m_pos;
+    std::size_t end = kept;
+    while (end > 0 && begin[end - 1] == '\0')
+        --end;
     m_pos += kept;
     if (length > kept)
         skip(length - kept);
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == '\0')
-        --end;
-    text.resize(end);
-    return text;
+    return std::string(begin, end);
 }
 
 TInputStream::NestingGuard::NestingGuard(TInputStream &s) : m_stream(s)
@@ -68,18 +37,6 @@ TInputStream::NestingGuard::NestingGuard(TInputStream &s) : m_stream(s)
         --m_stream.m_depth;
         throw StreamReadError("records nested too deeply");
     }
-}
-
-void TOutputStream::writeInt32(std::int32_t v)
-{
-    const std::uint32_t u = static_cast<std::uint32_t>(v);
-    const char b[4] = {char(u & 0xff), char((u >> 8) & 0xff), char((u >> 16) & 0xff), char((u >> 24) & 0xff)};
-    m_buffer.append(b, 4);
-}
-
-void TOutputStream::writeFlag(bool v)
-{
-    m_buffer.push_back(v ? 1 : 0);
 }
 
 void TOutputStream::writeString(std::string_view text)

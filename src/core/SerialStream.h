@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,33 @@ public:
     // The stream does not own its bytes: a temporary would leave it dangling.
     explicit TInputStream(std::string &&) = delete;
 
-    void readBytes(void *dst, std::size_t n);
-    void skip(std::size_t n);
-    std::int32_t readInt32();
-    bool readFlag();
+    // The readers of numbers and flags run for every field of every record:
+    // they are inline.
+    void readBytes(void *dst, std::size_t n)
+    {
+        require(n);
+        std::memcpy(dst, m_data.data() + m_pos, n);
+        m_pos += n;
+    }
+    void skip(std::size_t n)
+    {
+        require(n);
+        m_pos += n;
+    }
+    std::int32_t readInt32()
+    {
+        require(4);
+        const auto *p = reinterpret_cast<const unsigned char *>(m_data.data() + m_pos);
+        m_pos += 4;
+        const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+            | (std::uint32_t(p[3]) << 24);
+        return static_cast<std::int32_t>(u);
+    }
+    bool readFlag()
+    {
+        require(1);
+        return m_data[m_pos++] != 0;
+    }
     std::string readString();
 
     std::size_t position() const { return m_pos; }
@@ -47,7 +71,12 @@ public:
     };
 
 private:
-    void require(std::size_t n) const;
+    void require(std::size_t n) const
+    {
+        if (n > m_data.size() - m_pos) [[unlikely]]
+            throwPastEnd();
+    }
+    [[noreturn]] static void throwPastEnd();
 
     std::string_view m_data;
     std::size_t m_pos = 0;
@@ -60,8 +89,13 @@ class TOutputStream
 {
 public:
     void writeBytes(const void *src, std::size_t n) { m_buffer.append(static_cast<const char *>(src), n); }
-    void writeInt32(std::int32_t v);
-    void writeFlag(bool v);
+    void writeInt32(std::int32_t v)
+    {
+        const auto u = static_cast<std::uint32_t>(v);
+        const char b[4] = {char(u & 0xff), char((u >> 8) & 0xff), char((u >> 16) & 0xff), char((u >> 24) & 0xff)};
+        m_buffer.append(b, 4);
+    }
+    void writeFlag(bool v) { m_buffer.push_back(v ? 1 : 0); }
     void writeString(std::string_view text);
 
     const std::string &data() const { return m_buffer; }

@@ -1,6 +1,7 @@
 // rubrika: the scheme editor. One optional argument: a scheme file to open.
 
 #include "EditorForm.h"
+#include "core/Heap.h"
 #include "core/TConfig.h"
 #include "rubrika/EditorSettings.h"
 #include "widgets/MessageBoxHook.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     using namespace werdana;
 
+    ConfigureHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(TEdytorSchematowForm::AppTitle());
     QApplication::setOrganizationName(QStringLiteral("Velmor"));
