@@ -84,29 +84,14 @@ std::string ReadWholeFile(const QString &path)
 
 void WriteWholeFile(const QString &path, const std::string &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw StreamWriteError(file.errorString().toStdString());
-    qint64 written = 0;
-    const qint64 total = qint64(bytes.size());
-    while (written < total) {
-        const qint64 n = file.write(bytes.data() + written, total - written);
-        if (n <= 0)
-            throw StreamWriteError(file.errorString().toStdString());
-        written += n;
-    }
-    if (!file.flush())
-        throw StreamWriteError(file.errorString().toStdString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw StreamWriteError(file.errorString().toStdString());
+    writeReplacing(path, bytes);
 }
 
 void SaveFileWithBackup(const QString &path, const std::string &bytes)
 {
     const QString backup = SetAsideOldFile(path);
     try {
-        writeReplacing(path, bytes);
+        WriteWholeFile(path, bytes);
     } catch (...) {
         // Nothing new reached the name, so the old file can go back under it;
         // should that rename fail too, it stays under its backup name.

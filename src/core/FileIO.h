@@ -10,8 +10,10 @@ namespace werdana {
 // plain file or cannot be opened or read.
 std::string ReadWholeFile(const QString &path);
 
-// Creates (or replaces) a file with the given bytes; throws StreamWriteError
-// when the file cannot be created or not every byte reaches the disk.
+// Creates (or replaces) a file with the given bytes, all or nothing: they go
+// to a temporary file in the same folder, which takes the name only once
+// every byte is on disk; on failure an existing file keeps its old content.
+// Throws StreamWriteError when the file cannot be created or written.
 void WriteWholeFile(const QString &path, const std::string &bytes);
 
 // Saves a document file: sets the old file aside (SetAsideOldFile), then

@@ -154,3 +154,17 @@ TEST(SaveFileWithBackup, AnyExceptionWhileWritingPutsTheOldFileBack)
     EXPECT_EQ(filesIn(env.path()), QStringList {"3a.wdn"});
     EXPECT_EQ(ReadWholeFile(env.file("3a.wdn")), oldBytes);
 }
+
+// Files written without a backup (an XML export) are replaced all or nothing
+// too: a failed write leaves the existing file as it was.
+TEST(WriteWholeFile, AFailedWriteLeavesTheExistingFileAsItWas)
+{
+    TempEnv env;
+    WriteWholeFile(env.file("eksport.xml"), "stary eksport");
+    {
+        ScopedSaveWriteHook fails([](qint64, qint64 piece) { return piece / 2; });
+        EXPECT_THROW(WriteWholeFile(env.file("eksport.xml"), pattern(10000, 'x')), StreamWriteError);
+    }
+    EXPECT_EQ(filesIn(env.path()), QStringList {"eksport.xml"});
+    EXPECT_EQ(ReadWholeFile(env.file("eksport.xml")), "stary eksport");
+}
