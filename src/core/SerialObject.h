@@ -183,9 +183,12 @@ inline void ReadNumberList(TNumberList &list, TInputStream &stream)
         return;
     if (std::size_t(count) > stream.remaining() / 4)
         throw StreamReadError();
-    list.reserve(list.size() + std::size_t(count));
-    for (std::int32_t i = 0; i < count; ++i)
-        list.push_back(stream.readInt32());
+    // The numbers are in the bytes already checked to be there: the list takes
+    // its size at once (at most the bytes left) and is filled in place.
+    const std::size_t first = list.size();
+    list.resize(first + std::size_t(count));
+    for (std::size_t i = first; i < list.size(); ++i)
+        list[i] = stream.readInt32();
 }
 
 inline void WriteNumberList(const TNumberList &list, TOutputStream &stream)
