@@ -35,8 +35,9 @@ constexpr XMLSize_t EntityExpansionLimit = 64;
 // Together the replacement texts of a document's own entities may hold this
 // many characters. With the expansion limit this bounds what entities can
 // add to a document (a few large entities, each expanded many times, would
-// otherwise grow a small file a thousandfold).
-constexpr XMLSize_t EntityTextLimit = 65536;
+// otherwise grow a small file a thousandfold): at most 64 x 4,096 characters
+// in all, a few hundred kilobytes.
+constexpr XMLSize_t EntityTextLimit = 4096;
 
 struct EntityTextTooLarge
 {

@@ -240,8 +240,16 @@ TEST_F(XmlFiles, EntityBombsAreRefused)
         blowup += "&a;";
     blowup += "</DANE>";
 
+    // Below the old 64 KiB budget: a 60 KB entity referenced up to the
+    // expansion limit grew a 60 KB file into 3.8 million characters.
+    QByteArray justUnder = "<!DOCTYPE DANE [<!ENTITY a \"" + QByteArray(60000, 'x') + "\">]><DANE>";
+    for (int i = 0; i < 64; ++i)
+        justUnder += "&a;";
+    justUnder += "</DANE>";
+
     EXPECT_THROW(LoadXmlFromMemory(laughs, "laughs"), XmlError);
     EXPECT_THROW(LoadXmlFromMemory(blowup, "blowup"), XmlError);
+    EXPECT_THROW(LoadXmlFromMemory(justUnder, "justUnder"), XmlError);
 
     // Predefined entities and character references are not limited.
     QByteArray many = "<DANE>";
