@@ -4,6 +4,8 @@
 #include "SerialStream.h"
 
 #include <algorithm>
+#include <QVarLengthArray>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -173,8 +175,10 @@ std::int32_t NextNumer(const TList<T> &list)
 
 // A list of bare numbers: stored exactly like a list of TSerialNumer records
 // (a count, then one 32-bit number each) but held as plain integers, since a
-// group file holds tens of thousands of them (the ticks).
-using TNumberList = std::vector<std::int32_t>;
+// group file holds tens of thousands of them (the ticks). A student rarely has
+// more than a few ticks per element, so up to four live inside the record
+// without an allocation of their own.
+using TNumberList = QVarLengthArray<std::int32_t, 4>;
 
 inline void ReadNumberList(TNumberList &list, TInputStream &stream)
 {
@@ -185,9 +189,9 @@ inline void ReadNumberList(TNumberList &list, TInputStream &stream)
         throw StreamReadError();
     // The numbers are in the bytes already checked to be there: the list takes
     // its size at once (at most the bytes left) and is filled in place.
-    const std::size_t first = list.size();
-    list.resize(first + std::size_t(count));
-    for (std::size_t i = first; i < list.size(); ++i)
+    const qsizetype first = list.size();
+    list.resize(first + count);
+    for (qsizetype i = first; i < list.size(); ++i)
         list[i] = stream.readInt32();
 }
 
@@ -200,7 +204,7 @@ inline void WriteNumberList(const TNumberList &list, TOutputStream &stream)
 
 inline int IndexOfNumer(const TNumberList &list, std::int32_t n)
 {
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (qsizetype i = 0; i < list.size(); ++i)
         if (list[i] == n)
             return static_cast<int>(i);
     return -1;

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::int32_t> ticksOf(const TPrzypisanieOcen &a)
 {
-    return a.ticks;
+    return {a.ticks.begin(), a.ticks.end()};
 }
 
 std::vector<std::int32_t> numbersOf(const auto &list)
