@@ -4,6 +4,7 @@
 // write of the same bytes in the same run. A benchmark program builds a
 // model, hands it over with its writer, and registers the runs below.
 
+#include "BenchMain.h"
 #include "MemoryCounter.h"
 
 #include "core/FileIO.h"
@@ -103,10 +104,5 @@ void RunSave(benchmark::State &state, const SavedFile<Model> &f, Save save)
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         werdana::ConfigureHeap();                                                                                      \
-        benchmark::Initialize(&argc, argv);                                                                            \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
-            return 1;                                                                                                  \
-        benchmark::RunSpecifiedBenchmarks();                                                                           \
-        benchmark::Shutdown();                                                                                         \
-        return 0;                                                                                                      \
+        return RunBenchmarks(argc, argv);                                                                              \
     }

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Support.h"
+#include "group/Group.h"
 
 #include <QFileInfo>
 
@@ -77,6 +78,43 @@ std::optional<std::set<std::int32_t>> ParseNumberList(const QString &text)
         numbers.insert(n);
     }
     return numbers;
+}
+
+std::unique_ptr<TWerdana> LoadGroupForCommand(const QString &command, const QString &path)
+{
+    try {
+        return LoadGroupFile(path);
+    } catch (const WerdanaError &e) {
+        LogCommandFailure(command, path, e);
+        Fail(DamagedFileMessage());
+        return nullptr;
+    }
+}
+
+bool SaveGroupForCommand(const QString &command, const TWerdana &group, const QString &path)
+{
+    try {
+        SaveGroupFile(group, path);
+        return true;
+    } catch (const WerdanaError &e) {
+        LogCommandFailure(command, path, e);
+        return false;
+    }
+}
+
+std::optional<int> TakeIntOption(QStringList &args, const QString &name, bool *malformed)
+{
+    bool missing = false;
+    const QString text = TakeOption(args, name, &missing);
+    if (text.isNull() && !missing)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (missing || !ok) {
+        *malformed = true;
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace werdana

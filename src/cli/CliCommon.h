@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -36,9 +37,21 @@ QString TakeOption(QStringList &args, const QString &name, bool *missing = nullp
 bool TakeFlag(QStringList &args, const QString &name);
 
 class WerdanaError;
+class TWerdana;
 
 // Writes a failure of a command to the log at level 3: "command what: class: message".
 void LogCommandFailure(const QString &command, const QString &what, const WerdanaError &e);
+
+// Reads a group file for a command; when it cannot be read, logs the failure
+// under the command's name, prints the damaged-file message and returns null.
+std::unique_ptr<TWerdana> LoadGroupForCommand(const QString &command, const QString &path);
+// Saves a group file for a command; when it cannot be written, logs the
+// failure and returns false (the caller tells the user in its own words).
+bool SaveGroupForCommand(const QString &command, const TWerdana &group, const QString &path);
+
+// The integer value of "--name N": nothing when the option is absent; when it
+// is there without a whole number, nothing and *malformed set.
+std::optional<int> TakeIntOption(QStringList &args, const QString &name, bool *malformed);
 
 // "N,N,..." as a set of record numbers; nothing when the list is malformed.
 std::optional<std::set<std::int32_t>> ParseNumberList(const QString &text);

@@ -18,14 +18,10 @@ namespace {
 // The value of a required "--name N" option holding a record's Numer.
 std::optional<std::int32_t> TakeNumer(QStringList &args, const QString &name, QString &error)
 {
-    bool missing = false;
-    const QString text = TakeOption(args, name, &missing);
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (missing || text.isNull() || !ok) {
+    bool malformed = false;
+    const std::optional<int> value = TakeIntOption(args, name, &malformed);
+    if (!value)
         error = QStringLiteral("Polecenie fill wymaga opcji %1 N (numer rekordu).").arg(name);
-        return std::nullopt;
-    }
     return value;
 }
 
@@ -47,13 +43,9 @@ int RunFill(const QStringList &arguments)
         return UsageError(QStringLiteral("Polecenie fill wymaga jednego pliku grupy."));
     const QString path = args.first();
 
-    std::unique_ptr<TWerdana> group;
-    try {
-        group = LoadGroupFile(path);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("fill"), path, e);
-        return Fail(DamagedFileMessage());
-    }
+    std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("fill"), path);
+    if (!group)
+        return ExitFailure;
     TOcena *assessment = group->findAssessment(*assessmentNumer);
     if (!assessment)
         return Fail(QStringLiteral("W pliku %1 nie ma oceny o numerze %2.").arg(path).arg(*assessmentNumer));
@@ -71,12 +63,8 @@ int RunFill(const QStringList &arguments)
 
     if (!out.isNull()) {
         StoreCertificateFields(*student, assessment->Numer, fields);
-        try {
-            SaveGroupFile(*group, out);
-        } catch (const WerdanaError &e) {
-            LogCommandFailure(QStringLiteral("fill"), out, e);
+        if (!SaveGroupForCommand(QStringLiteral("fill"), *group, out))
             return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out));
-        }
     }
 
     JsonWriter json;

@@ -26,16 +26,10 @@ constexpr int MaxDpi = 1200;
 
 std::optional<int> TakeNumber(QStringList &args, const QString &name, QString &error)
 {
-    bool missing = false;
-    const QString text = TakeOption(args, name, &missing);
-    if (text.isNull() && !missing)
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (missing || !ok) {
+    bool malformed = false;
+    const std::optional<int> value = TakeIntOption(args, name, &malformed);
+    if (malformed)
         error = QStringLiteral("Opcja %1 wymaga liczby.").arg(name);
-        return std::nullopt;
-    }
     return value;
 }
 
@@ -85,13 +79,9 @@ int RunRender(const QStringList &arguments)
         return UsageError(QStringLiteral("Polecenie render wymaga jednego pliku grupy."));
     const QString path = args.first();
 
-    std::unique_ptr<TWerdana> group;
-    try {
-        group = LoadGroupFile(path);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("render"), path, e);
-        return Fail(DamagedFileMessage());
-    }
+    std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("render"), path);
+    if (!group)
+        return ExitFailure;
     TOcena *assessment = group->findAssessment(*assessmentNumer);
     if (!assessment)
         return Fail(QStringLiteral("W pliku %1 nie ma oceny o numerze %2.").arg(path).arg(*assessmentNumer));

@@ -74,13 +74,9 @@ int RunExportSou(const QStringList &arguments)
     const QString groupPath = args[0];
     const QString out = args[1];
 
-    std::unique_ptr<TWerdana> group;
-    try {
-        group = LoadGroupFile(groupPath);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("export-sou"), groupPath, e);
-        return Fail(DamagedFileMessage());
-    }
+    std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("export-sou"), groupPath);
+    if (!group)
+        return ExitFailure;
 
     SouStudentFilter chosen;
     if (chosenNumbers) {
@@ -115,22 +111,16 @@ int RunImportSou(const QStringList &arguments)
         group = NewGroup();
         group->name = SouGroupName(souPath);
     } else {
-        try {
-            group = LoadGroupFile(into);
-        } catch (const WerdanaError &e) {
-            LogCommandFailure(QStringLiteral("import-sou"), into, e);
-            return Fail(DamagedFileMessage());
-        }
+        group = LoadGroupForCommand(QStringLiteral("import-sou"), into);
+        if (!group)
+            return ExitFailure;
     }
 
     MessageCollector messages;
     const int added = ImportujSou(souPath, *group);
     if (added < 0 || messages.warned())
         return messages.finish(true);
-    try {
-        SaveGroupFile(*group, out);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("import-sou"), out, e);
+    if (!SaveGroupForCommand(QStringLiteral("import-sou"), *group, out)) {
         messages.finish(true);
         return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out));
     }

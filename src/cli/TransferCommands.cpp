@@ -83,24 +83,16 @@ int RunTakeStudents(const QStringList &arguments)
         return UsageError(QStringLiteral("Polecenie take-students wymaga pliku grupy i pliku innej grupy."));
 
     const QString groupPath = args.at(0);
-    std::unique_ptr<TWerdana> group;
-    try {
-        group = LoadGroupFile(groupPath);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("take-students"), groupPath, e);
-        return Fail(DamagedFileMessage());
-    }
+    std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("take-students"), groupPath);
+    if (!group)
+        return ExitFailure;
 
     ConsoleMessages console;
     const int taken = DolaczUczniowZGrupy(args.at(1), *group, chooser ? &*chooser : nullptr);
     if (taken < 0)
         return ExitFailure;
-    try {
-        SaveGroupFile(*group, out);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("take-students"), out, e);
+    if (!SaveGroupForCommand(QStringLiteral("take-students"), *group, out))
         return Fail(GroupWriteErrorText());
-    }
     return ExitOk;
 }
 
@@ -117,13 +109,9 @@ int RunExportScheme(const QStringList &arguments)
         return UsageError(QStringLiteral("Polecenie export-scheme wymaga pliku grupy i pliku schematu."));
 
     const QString groupPath = args.at(0);
-    std::unique_ptr<TWerdana> group;
-    try {
-        group = LoadGroupFile(groupPath);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("export-scheme"), groupPath, e);
-        return Fail(DamagedFileMessage());
-    }
+    std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("export-scheme"), groupPath);
+    if (!group)
+        return ExitFailure;
     const TOcena *assessment = group->findAssessment(assessmentNumer);
     if (!assessment)
         return Fail(QStringLiteral("W pliku %1 nie ma oceny o numerze %2.").arg(groupPath).arg(assessmentNumer));

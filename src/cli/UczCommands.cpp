@@ -39,25 +39,17 @@ std::unique_ptr<TDokDokument> currentTemplate()
 
 std::optional<std::int32_t> takeNumer(QStringList &args, const QString &name, QString &error)
 {
-    bool missing = false;
-    const QString text = TakeOption(args, name, &missing);
-    if (text.isNull() && !missing)
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
+    bool malformed = false;
+    const std::optional<int> value = TakeIntOption(args, name, &malformed);
+    if (malformed)
         error = QStringLiteral("Opcja %1 wymaga numeru rekordu.").arg(name);
-    return ok ? std::optional<std::int32_t>(value) : std::nullopt;
+    return value;
 }
 
 int saveGroup(const TWerdana &group, const QString &out)
 {
-    try {
-        SaveGroupFile(group, out);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("import-ucz"), out, e);
+    if (!SaveGroupForCommand(QStringLiteral("import-ucz"), group, out))
         return Fail(GroupWriteErrorText());
-    }
     return ExitOk;
 }
 
@@ -119,13 +111,9 @@ int RunImportUcz(const QStringList &arguments)
         return UsageError(QStringLiteral("Polecenie import-ucz --folder wymaga jednego pliku grupy."));
 
     const QString groupPath = args.at(0);
-    std::unique_ptr<TWerdana> group;
-    try {
-        group = LoadGroupFile(groupPath);
-    } catch (const WerdanaError &e) {
-        LogCommandFailure(QStringLiteral("import-ucz"), groupPath, e);
-        return Fail(DamagedFileMessage());
-    }
+    std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("import-ucz"), groupPath);
+    if (!group)
+        return ExitFailure;
     const std::unique_ptr<TDokDokument> wzor = currentTemplate();
 
     if (!single) {

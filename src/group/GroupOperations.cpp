@@ -172,8 +172,8 @@ std::string DefaultSectionForElement(const std::string &elementName)
     return {};
 }
 
-TOcena *AddAssessment(TWerdana &group, std::unique_ptr<TSchematOceniania> scheme, const std::string &schemeFileName,
-    const std::string &name, std::int32_t stage, const std::string &stageName)
+std::unique_ptr<TOcena> NewAssessment(
+    const TWerdana &group, const std::string &name, std::int32_t stage, const std::string &stageName)
 {
     auto assessment = std::make_unique<TOcena>();
     assessment->Numer = NextNumer(group.assessments);
@@ -182,6 +182,13 @@ TOcena *AddAssessment(TWerdana &group, std::unique_ptr<TSchematOceniania> scheme
     assessment->stageName = stageName;
     SetSchoolDefaults(assessment->values);
     assessment->scales = std::make_unique<TList<TSkalaOcen>>();
+    return assessment;
+}
+
+TOcena *AddAssessment(TWerdana &group, std::unique_ptr<TSchematOceniania> scheme, const std::string &schemeFileName,
+    const std::string &name, std::int32_t stage, const std::string &stageName)
+{
+    std::unique_ptr<TOcena> assessment = NewAssessment(group, name, stage, stageName);
     if (scheme) {
         CopyScales(*assessment->scales, scheme->scales);
         for (auto &source : scheme->elements) {

@@ -38,6 +38,11 @@ int TakeStudentsFromGroup(TWerdana &group, TWerdana &other, const std::function<
 // or empty.
 std::string DefaultSectionForElement(const std::string &elementName);
 
+// A new assessment for the group, not yet appended: the next free number, no
+// elements, an empty scale list and the school's default certificate values.
+std::unique_ptr<TOcena> NewAssessment(
+    const TWerdana &group, const std::string &name, std::int32_t stage, const std::string &stageName);
+
 // Builds an assessment from the scheme for one stage, appends it and records
 // the scheme file's name (without folder) in the group. The scheme is used
 // up: its requirements and expressions of the stage are moved out of it.

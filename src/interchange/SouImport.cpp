@@ -188,14 +188,7 @@ TOcena &classAssessment(TWerdana &group, long long classLevel, const DOMElement 
         return *assessment;
     }
 
-    auto assessment = std::make_unique<TOcena>();
-    assessment->Numer = NextNumer(group.assessments);
-    assessment->name = name;
-    assessment->stage = stage;
-    assessment->stageName = designation;
-    SetSchoolDefaults(assessment->values);
-    assessment->scales = std::make_unique<TList<TSkalaOcen>>();
-    group.assessments.push_back(std::move(assessment));
+    group.assessments.push_back(NewAssessment(group, name, stage, designation));
     return *group.assessments.back();
 }
 
