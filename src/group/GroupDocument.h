@@ -1,0 +1,158 @@
+#pragma once
+
+// The open group of the main program: at most one TWerdana with its file
+// path, its modified flag and the window's current selection (student,
+// assessment, element). Every change of the group goes through this object,
+// which signals what changed; the views listen instead of reaching into each
+// other. QtCore only, so that tests and tools can drive it without a window.
+
+#include "group/Group.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace werdana {
+
+class GroupDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GroupDocument(QObject *parent = nullptr);
+    ~GroupDocument() override;
+
+    bool isOpen() const { return m_group != nullptr; }
+    TWerdana *group() const { return m_group.get(); }
+    // Empty for a group that was never saved.
+    QString path() const { return m_path; }
+    // The file name without folder; empty without a path.
+    QString fileName() const;
+    bool modified() const { return m_modified; }
+
+    // --- Lifecycle (no questions asked: the window asks before calling) ----
+
+    // A new empty group with that name (Windows-1250), never saved, clean.
+    void newGroup(const std::string &name);
+    // Takes a group read elsewhere (a group file, an SOU import).
+    void adopt(std::unique_ptr<TWerdana> group, const QString &path, bool modified = false);
+    // Reads a group file and adopts it. On a damaged or unreadable file the
+    // document is left as it was and the error (already logged) is returned
+    // in errorText; true on success.
+    bool load(const QString &path, QString *errorText = nullptr);
+    // Writes the group to path, the previous file set aside first. With
+    // remember the path becomes the group's path and the group is clean; a
+    // failure keeps path and modified flag and returns false with the
+    // user's message in errorText.
+    bool saveAs(const QString &path, bool remember = true, QString *errorText = nullptr);
+    bool save(QString *errorText = nullptr) { return saveAs(m_path, true, errorText); }
+    // Drops the group and the selection.
+    void close();
+
+    void setModified(bool modified = true);
+
+    // --- Current selection ---------------------------------------------------
+
+    TUczen *currentStudent() const { return m_currentStudent; }
+    TOcena *currentAssessment() const { return m_currentAssessment; }
+    TOcenaElementSch *currentElement() const { return m_currentElement; }
+    // The current student's assignment in the current element, if any.
+    TPrzypisanieOcen *currentAssignment() const;
+
+    void setCurrentStudent(TUczen *student);
+    // Also remembers the assessment in the group (currentAssessment), which
+    // is stored in the file; clears the current element when it belongs to
+    // another assessment.
+    void setCurrentAssessment(TOcena *assessment);
+    void setCurrentElement(TOcenaElementSch *element);
+
+    // --- Group data ----------------------------------------------------------
+
+    // Call after the group's own data (name, assessor, ...) were edited.
+    void groupDataEdited();
+
+    // --- Students -------------------------------------------------------------
+
+    // Appends a student made with AddStudent; returns it.
+    TUczen *addStudent(std::unique_ptr<TUczen> student);
+    // Call after a student's data were edited in place.
+    void studentEdited(TUczen *student);
+    // Removes the student with every assignment of it.
+    void removeStudent(TUczen *student);
+    // Appends students taken over from elsewhere (already numbered).
+    void studentsAdded();
+
+    // --- Assessments ----------------------------------------------------------
+
+    TOcena *addAssessment(std::unique_ptr<TSchematOceniania> scheme, const std::string &schemeFileName,
+        const std::string &name, std::int32_t stage, const std::string &stageName);
+    void assessmentEdited(TOcena *assessment);
+    void removeAssessment(TOcena *assessment);
+
+    // --- Elements ---------------------------------------------------------------
+
+    TOcenaElementSch *addElement(TOcena *assessment, TOcenaElementSch *parent);
+    void removeElement(TOcena *assessment, TOcenaElementSch *element);
+    bool moveElement(TOcena *assessment, TOcenaElementSch *element, TOcenaElementSch *newParent);
+    bool moveElementBy(TOcena *assessment, TOcenaElementSch *element, int delta);
+    // Call after an element's name, requirements, scale or expressions were
+    // edited in place.
+    void elementEdited(TOcenaElementSch *element);
+
+    // --- Assessing ---------------------------------------------------------------
+
+    bool setTicks(TOcenaElementSch *element, TUczen *student, const std::vector<bool> &ticked);
+    bool setState(TOcenaElementSch *element, TUczen *student, bool assessed);
+
+    // --- Certificate values -------------------------------------------------------
+
+    // Call after a student's certificate values or text formats for the
+    // assessment changed (student null: the assessment's class values).
+    void certificateValuesEdited(TUczen *student, TOcena *assessment);
+
+signals:
+    // A group was opened, created or adopted; or closed (isOpen() false).
+    void groupReset();
+    void modifiedChanged(bool modified);
+    void pathChanged(const QString &path);
+    void groupDataChanged();
+
+    void studentAdded(werdana::TUczen *student);
+    void studentChanged(werdana::TUczen *student);
+    void studentAboutToBeRemoved(werdana::TUczen *student);
+    void studentRemoved();
+    // Several students came at once (import, transfer).
+    void studentsReset();
+
+    void assessmentAdded(werdana::TOcena *assessment);
+    void assessmentChanged(werdana::TOcena *assessment);
+    void assessmentAboutToBeRemoved(werdana::TOcena *assessment);
+    void assessmentRemoved();
+
+    // The element tree of the assessment changed shape (add, remove, move).
+    void elementsReset(werdana::TOcena *assessment);
+    void elementChanged(werdana::TOcenaElementSch *element);
+    void ticksChanged(werdana::TOcenaElementSch *element, werdana::TUczen *student);
+    void certificateValuesChanged(werdana::TUczen *student, werdana::TOcena *assessment);
+
+    void currentStudentChanged(werdana::TUczen *student);
+    void currentAssessmentChanged(werdana::TOcena *assessment);
+    void currentElementChanged(werdana::TOcenaElementSch *element);
+
+private:
+    void setPath(const QString &path);
+    void resetSelection();
+    void changed();
+
+    std::unique_ptr<TWerdana> m_group;
+    QString m_path;
+    bool m_modified = false;
+    TUczen *m_currentStudent = nullptr;
+    TOcena *m_currentAssessment = nullptr;
+    TOcenaElementSch *m_currentElement = nullptr;
+};
+
+} // namespace werdana
