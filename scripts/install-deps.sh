@@ -11,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool imagemagick poppler-utils
+  cups printer-driver-cups-pdf
   clang libclang-rt-dev
 )
 
