@@ -129,6 +129,8 @@ void LoadAll(TConfig &config, ConfigVariables &variables)
         variables.serwerAktualizacji);
     variables.podkatalogAktualizacji = config.ReadString(QStringLiteral("Podkatalog aktualizacji"),
         variables.podkatalogAktualizacji);
+    variables.stronaWww = config.ReadString(QStringLiteral("Strona WWW"), variables.stronaWww);
+    variables.adresEmail = config.ReadString(QStringLiteral("Adres e-mail"), variables.adresEmail);
     config.UseUser();
     LoadSettings(config, variables);
 }

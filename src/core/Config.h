@@ -58,6 +58,8 @@ struct ConfigVariables
     // Read from the machine-wide key only, never written.
     QString serwerAktualizacji = QStringLiteral("aktualizacje.velmor.pl"); // "Serwer aktualizacji"
     QString podkatalogAktualizacji = QStringLiteral("/Werdana/" QT_STRINGIFY(WERDANA_VERSION_MAJOR) "/");
+    QString stronaWww = QStringLiteral("https://www.velmor.pl/werdana/"); // "Strona WWW"
+    QString adresEmail = QStringLiteral("werdana@velmor.pl");             // "Adres e-mail"
 
     bool operator==(const ConfigVariables &) const = default;
 };

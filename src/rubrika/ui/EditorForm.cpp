@@ -1,7 +1,7 @@
 #include "EditorForm.h"
 
 #include "AboutBox.h"
-#include "Icons.h"
+#include "widgets/ToolIcons.h"
 #include "TreeFill.h"
 #include "core/Messages.h"
 #include "core/Support.h"
@@ -155,11 +155,11 @@ void TEdytorSchematowForm::createActions()
         return action;
     };
 
-    m_new = make("PlikNowy", QStringLiteral("&Nowy"), RubrikaIcon(IconKind::New), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+    m_new = make("PlikNowy", QStringLiteral("&Nowy"), ToolIcon(IconKind::New), {QKeySequence(Qt::CTRL | Qt::Key_N)},
         QStringLiteral("Tworzy nowy schemat oceniania"), nullptr);
-    m_open = make("PlikOtworz", QStringLiteral("&Otwórz"), RubrikaIcon(IconKind::Open),
+    m_open = make("PlikOtworz", QStringLiteral("&Otwórz"), ToolIcon(IconKind::Open),
         {QKeySequence(Qt::CTRL | Qt::Key_O)}, QStringLiteral("Otwiera schemat oceniania z pliku"), nullptr);
-    m_save = make("PlikZapisz", QStringLiteral("&Zapisz"), RubrikaIcon(IconKind::Save),
+    m_save = make("PlikZapisz", QStringLiteral("&Zapisz"), ToolIcon(IconKind::Save),
         {QKeySequence(Qt::CTRL | Qt::Key_S)}, QStringLiteral("Zapisuje schemat oceniania"), nullptr);
     m_saveAs = make("PlikZapiszJako", QStringLiteral("Z&apisz jako..."), QIcon(), {},
         QStringLiteral("Zapisuje schemat oceniania w innym pliku"), nullptr);
@@ -167,20 +167,20 @@ void TEdytorSchematowForm::createActions()
         QStringLiteral("Zamyka schemat oceniania"), nullptr);
     m_exit = make("PlikZakoncz", QStringLiteral("Za&kończ"), QIcon(), {QKeySequence(Qt::ALT | Qt::Key_F4)},
         QStringLiteral("Kończy pracę programu"), nullptr);
-    m_add = make("Dodaj", QStringLiteral("Dod&aj"), RubrikaIcon(IconKind::Add),
+    m_add = make("Dodaj", QStringLiteral("Dod&aj"), ToolIcon(IconKind::Add),
         {QKeySequence(Qt::CTRL | Qt::Key_Insert)}, QStringLiteral("Dodaje nową pozycję pod zaznaczoną"),
         &TEdytorSchematowForm::addNode);
-    m_edit = make("Edytuj", QStringLiteral("&Edytuj"), RubrikaIcon(IconKind::Edit),
+    m_edit = make("Edytuj", QStringLiteral("&Edytuj"), ToolIcon(IconKind::Edit),
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
         QStringLiteral("Zmienia zaznaczoną pozycję"), &TEdytorSchematowForm::editNode);
-    m_delete = make("Usun", QStringLiteral("&Usuń"), RubrikaIcon(IconKind::Delete),
+    m_delete = make("Usun", QStringLiteral("&Usuń"), ToolIcon(IconKind::Delete),
         {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, QStringLiteral("Usuwa zaznaczoną pozycję"),
         &TEdytorSchematowForm::deleteNode);
-    m_moveUp = make("PrzesunWGore", QStringLiteral("Przesuń w &górę"), RubrikaIcon(IconKind::Up), {},
+    m_moveUp = make("PrzesunWGore", QStringLiteral("Przesuń w &górę"), ToolIcon(IconKind::Up), {},
         QStringLiteral("Przesuwa zaznaczoną pozycję o jedno miejsce w górę"), &TEdytorSchematowForm::moveNodeUp);
-    m_moveDown = make("PrzesunWDol", QStringLiteral("Przesuń w &dół"), RubrikaIcon(IconKind::Down), {},
+    m_moveDown = make("PrzesunWDol", QStringLiteral("Przesuń w &dół"), ToolIcon(IconKind::Down), {},
         QStringLiteral("Przesuwa zaznaczoną pozycję o jedno miejsce w dół"), &TEdytorSchematowForm::moveNodeDown);
-    m_helpAction = make("Pomoc", QStringLiteral("&Pomoc"), RubrikaIcon(IconKind::Help), {QKeySequence(Qt::Key_F1)},
+    m_helpAction = make("Pomoc", QStringLiteral("&Pomoc"), ToolIcon(IconKind::Help), {QKeySequence(Qt::Key_F1)},
         QStringLiteral("Otwiera pomoc programu"), &TEdytorSchematowForm::showHelp);
     m_about = make("OProgramie", QStringLiteral("O programie..."), QIcon(), {},
         QStringLiteral("Informacje o programie"), &TEdytorSchematowForm::showAbout);

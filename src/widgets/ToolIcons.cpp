@@ -1,4 +1,4 @@
-#include "Icons.h"
+#include "widgets/ToolIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -98,13 +98,38 @@ QPixmap drawIcon(IconKind kind, int size, bool disabled)
         p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
+    case IconKind::Group: {
+        // Two heads and shoulders: the class.
+        p.setBrush(colour(QColor(120, 160, 220)));
+        p.drawEllipse(QRectF(9, 2.5, 4.5, 4.5));
+        p.drawPie(QRectF(7, 8, 8.5, 9), 0, 180 * 16);
+        p.setBrush(colour(QColor(240, 170, 50)));
+        p.drawEllipse(QRectF(3, 3.5, 5, 5));
+        p.drawPie(QRectF(0.5, 9.5, 10, 10), 0, 180 * 16);
+        break;
+    }
+    case IconKind::Settings: {
+        // A cog wheel.
+        p.setBrush(colour(QColor(130, 130, 140)));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(8, 8);
+            p.rotate(i * 45.0);
+            p.drawRect(QRectF(-1.5, -7.5, 3, 3.5));
+            p.restore();
+        }
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+        break;
+    }
     }
     return pixmap;
 }
 
 } // namespace
 
-QIcon RubrikaIcon(IconKind kind)
+QIcon ToolIcon(IconKind kind)
 {
     QIcon icon;
     for (int size : {16, 24, 32}) {

@@ -1,0 +1,268 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/Config.h"
+#include "core/Messages.h"
+#include "core/Support.h"
+#include "core/TConfig.h"
+#include "group/GroupDocument.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/LeftPanel.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/models/GroupFileRules.h"
+#include "widgets/ToolIcons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+namespace werdana {
+
+namespace {
+
+const char *const TabCaptions[MainWindow::TabCount] = {"&Oceny", "&Świadectwo", "&Arkusz ocen", "&Zestawienie",
+    "&Statystyka"};
+
+QWidget *emptyPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setAutoFillBackground(true);
+    return page;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_document(new GroupDocument(this)), m_actions(new MainActions(this))
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    setMinimumSize(600, 444);
+    m_fileCommands = new FileCommands(*m_document, this);
+    m_toolCommands = new ToolCommands(this);
+
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("Podzial"));
+    m_split->setChildrenCollapsible(false);
+    m_leftPanel = new LeftPanel(*m_document, m_split);
+    m_tabs = new QTabWidget(m_split);
+    m_tabs->setObjectName(QStringLiteral("Zakladki"));
+    m_tabs->setAccessibleName(QStringLiteral("Zakładki"));
+    for (int i = 0; i < TabCount; ++i) {
+        m_tabs->addTab(emptyPage(m_tabs), QString::fromUtf8(TabCaptions[i]));
+    }
+    m_tabs->setCurrentIndex(TabOceny);
+    m_split->addWidget(m_leftPanel);
+    m_split->addWidget(m_tabs);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    setCentralWidget(m_split);
+    statusBar()->setSizeGripEnabled(true);
+
+    buildMenus();
+    buildToolBar();
+    connectCommands();
+
+    if (Cfg().nieUstawiajPapieru)
+        ShowMessage(QStringLiteral(
+                        "Program pracuje w trybie ręcznego ustawiania papieru w drukarce.\r\nPrzed każdym wydrukiem "
+                        "konieczne będzie otwarcie okna właściwości drukarki i ustawienie rozmiaru papieru, jego "
+                        "orientacji, parametrów dupleksu oraz innych ustawień.\r\nAby przywrócić normalny tryb "
+                        "działania, odznacz opcję \"Nie ustawiaj parametrów drukarki...\" w oknie konfiguracji na "
+                        "zakładce \"Inne\"."),
+            QStringLiteral("Ostrzeżenie"), MessageKind::Warning);
+    if (Cfg().instalujDomyslnySchemat)
+        InstallDefaultSchemes(ProgramFolder(), DocumentsFolder());
+
+    applyLayout(LoadMainWindowLayout(MainConfig(), designedPlacement()));
+
+    // Words that must not end a printed line.
+    if (Cfg().listaWyrazow.isEmpty())
+        LoadDefaultWords();
+
+    setGroupState();
+}
+
+MainWindow::~MainWindow() = default;
+
+QRect MainWindow::designedPlacement()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // A window that shows the certificate comfortably, centred.
+    const QSize size(qMin(1100, available.width()), qMin(760, available.height()));
+    return QRect(available.center() - QPoint(size.width() / 2, size.height() / 2), size);
+}
+
+void MainWindow::buildMenus()
+{
+    MainActions &a = *m_actions;
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
+    m_fileMenu->setObjectName(QStringLiteral("MenuPlik"));
+    m_fileMenu->addActions({a.PlikNowy, a.PlikOtworz, a.OtworzZDyskietki, a.PlikZapisz, a.PlikZapiszJako,
+        a.ZapiszNaDyskietke, a.WyslijMailem, a.PlikZamknij});
+    m_fileMenu->addSeparator();
+    QMenu *import = m_fileMenu->addMenu(QStringLiteral("&Import"));
+    import->setObjectName(QStringLiteral("MenuImport"));
+    import->addActions({a.ImportujSOU, a.DolaczZInnejGrupy, a.ImportUCZ});
+    QMenu *eksport = m_fileMenu->addMenu(QStringLiteral("&Eksport"));
+    eksport->setObjectName(QStringLiteral("MenuEksport"));
+    eksport->addActions({a.EksportujSOU, a.EksportujSMT});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(a.Koniec);
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    edit->setObjectName(QStringLiteral("MenuEdycja"));
+    edit->addActions({a.Dodaj, a.Edytuj, a.Usun});
+    edit->addSeparator();
+    edit->addActions({a.PrzesunWGore, a.PrzesunWDol});
+
+    QMenu *group = menuBar()->addMenu(QStringLiteral("&Grupa"));
+    group->setObjectName(QStringLiteral("MenuGrupa"));
+    group->addAction(a.actEdytujDaneGrupy);
+
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
+    tools->setObjectName(QStringLiteral("MenuNarzedzia"));
+    tools->addActions({a.OknoKonfiguracji, a.EdytorSchematow});
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Po&moc"));
+    help->setObjectName(QStringLiteral("MenuPomoc"));
+    help->addActions({a.Pomoc, a.actPoradaDnia});
+    help->addSeparator();
+    help->addActions({a.StronaWWW, a.NapiszDoNas, a.ShowLog});
+    help->addSeparator();
+    help->addAction(a.O_Programie);
+}
+
+void MainWindow::buildToolBar()
+{
+    MainActions &a = *m_actions;
+    a.PlikNowy->setIcon(ToolIcon(IconKind::New));
+    a.PlikOtworz->setIcon(ToolIcon(IconKind::Open));
+    a.PlikZapisz->setIcon(ToolIcon(IconKind::Save));
+    a.actEdytujDaneGrupy->setIcon(ToolIcon(IconKind::Group));
+    a.Dodaj->setIcon(ToolIcon(IconKind::Add));
+    a.Edytuj->setIcon(ToolIcon(IconKind::Edit));
+    a.Usun->setIcon(ToolIcon(IconKind::Delete));
+    a.OknoKonfiguracji->setIcon(ToolIcon(IconKind::Settings));
+    a.PrzesunWGore->setIcon(ToolIcon(IconKind::Up));
+    a.PrzesunWDol->setIcon(ToolIcon(IconKind::Down));
+    a.Pomoc->setIcon(ToolIcon(IconKind::Help));
+
+    m_toolBar = addToolBar(QStringLiteral("Pasek narzędzi"));
+    m_toolBar->setObjectName(QStringLiteral("PasekNarzedzi"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(QSize(32, 32));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->addActions({a.PlikNowy, a.PlikOtworz, a.PlikZapisz});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(a.actEdytujDaneGrupy);
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({a.Dodaj, a.Edytuj, a.Usun});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(a.OknoKonfiguracji);
+}
+
+void MainWindow::connectCommands()
+{
+    MainActions &a = *m_actions;
+    FileCommands *files = m_fileCommands;
+    connect(a.PlikNowy, &QAction::triggered, files, &FileCommands::newGroup);
+    connect(a.PlikOtworz, &QAction::triggered, files, &FileCommands::open);
+    connect(a.OtworzZDyskietki, &QAction::triggered, files, &FileCommands::copyFromFloppy);
+    connect(a.PlikZapisz, &QAction::triggered, files, &FileCommands::save);
+    connect(a.PlikZapiszJako, &QAction::triggered, files, &FileCommands::saveAsCommand);
+    connect(a.ZapiszNaDyskietke, &QAction::triggered, files, &FileCommands::saveToFloppy);
+    connect(a.WyslijMailem, &QAction::triggered, files, &FileCommands::sendByMail);
+    connect(a.PlikZamknij, &QAction::triggered, files, &FileCommands::closeGroup);
+    connect(a.Koniec, &QAction::triggered, this, &QWidget::close);
+
+    connect(a.Pomoc, &QAction::triggered, m_toolCommands, &ToolCommands::showHelp);
+    connect(a.ShowLog, &QAction::triggered, m_toolCommands, &ToolCommands::showLog);
+    connect(a.StronaWWW, &QAction::triggered, m_toolCommands, &ToolCommands::openWebPage);
+    connect(a.NapiszDoNas, &QAction::triggered, m_toolCommands, &ToolCommands::writeToUs);
+    connect(a.EdytorSchematow, &QAction::triggered, m_toolCommands, &ToolCommands::startSchemeEditor);
+
+    connect(m_document, &GroupDocument::groupReset, this, &MainWindow::setGroupState);
+    connect(m_document, &GroupDocument::pathChanged, this, &MainWindow::setGroupState);
+}
+
+void MainWindow::setGroupState()
+{
+    const bool open = m_document->isOpen();
+    for (QAction *action : m_actions->groupCommands())
+        action->setEnabled(open);
+    m_leftPanel->setEnabled(open);
+    // Enabled again by selections of the views.
+    m_actions->EksportujSMT->setEnabled(open && m_document->currentAssessment()
+        && m_document->currentAssessment()->hasScales());
+    setWindowTitle(MainWindowCaption(*m_document));
+}
+
+void MainWindow::setTabPage(Tab tab, QWidget *page)
+{
+    const int current = m_tabs->currentIndex();
+    QWidget *old = m_tabs->widget(tab);
+    m_tabs->removeTab(tab);
+    m_tabs->insertTab(tab, page, QString::fromUtf8(TabCaptions[tab]));
+    delete old;
+    m_tabs->setCurrentIndex(current);
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    return m_fileCommands->openFile(path);
+}
+
+void MainWindow::applyLayout(const MainWindowLayout &layout)
+{
+    m_layout = layout;
+    if (layout.placement.isValid())
+        setGeometry(layout.placement);
+    m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
+    m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
+}
+
+MainWindowLayout MainWindow::currentLayout() const
+{
+    MainWindowLayout layout = m_layout;
+    if (isMinimized())
+        layout.state = MainWindowLayout::WindowState::Minimized;
+    else if (isMaximized())
+        layout.state = MainWindowLayout::WindowState::Maximized;
+    else {
+        layout.state = MainWindowLayout::WindowState::Normal;
+        layout.placement = geometry();
+    }
+    layout.podzial = m_split->sizes().value(0, layout.podzial);
+    layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
+    return layout;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShown)
+        return;
+    m_firstShown = true;
+    if (onFirstShown)
+        QTimer::singleShot(0, this, [this] { onFirstShown(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    SaveMainWindowLayout(MainConfig(), currentLayout());
+    if (!m_fileCommands->closeGroup()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace werdana

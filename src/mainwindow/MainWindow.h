@@ -1,0 +1,84 @@
+#pragma once
+
+// The main window of werdana: the menu bar, the tool bar, the left panel
+// with the students and assessments, the five tabs and the status bar. It
+// owns the open group (through the GroupDocument) and hangs the views of
+// the other parts of the program onto the document's signals.
+
+#include "mainwindow/models/MainWindowLayout.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+
+namespace werdana {
+
+class FileCommands;
+class GroupDocument;
+class LeftPanel;
+class MainActions;
+class ToolCommands;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Tab { TabOceny = 0, TabSwiadectwo, TabArkusz, TabZestawienie, TabStatystyka, TabCount };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    GroupDocument &document() const { return *m_document; }
+    MainActions &actions() const { return *m_actions; }
+    FileCommands &fileCommands() const { return *m_fileCommands; }
+    LeftPanel &leftPanel() const { return *m_leftPanel; }
+    QTabWidget *tabs() const { return m_tabs; }
+    QMenu *fileMenu() const { return m_fileMenu; }
+
+    // Puts a view into one of the five tabs (replacing the empty page).
+    void setTabPage(Tab tab, QWidget *page);
+
+    // Opens a file given on the command line (already a full path).
+    bool openFile(const QString &path);
+
+    // The designed placement of a window whose settings hold none.
+    static QRect designedPlacement();
+    // Applies the stored layout (placement, maximised, splitters).
+    void applyLayout(const MainWindowLayout &layout);
+    // The layout as it should be stored now.
+    MainWindowLayout currentLayout() const;
+
+    // Called once when the window has first been shown (tests call it
+    // directly): first-start configuration, splash, tip of the day.
+    std::function<void()> onFirstShown;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void connectCommands();
+    void setGroupState();
+
+    GroupDocument *m_document;
+    MainActions *m_actions;
+    FileCommands *m_fileCommands;
+    ToolCommands *m_toolCommands;
+    LeftPanel *m_leftPanel;
+    QSplitter *m_split;
+    QTabWidget *m_tabs;
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    MainWindowLayout m_layout;
+    bool m_firstShown = false;
+};
+
+} // namespace werdana

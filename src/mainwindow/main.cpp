@@ -1,0 +1,52 @@
+// werdana: the main program. One optional argument: a group, UCZ or SOU file
+// to open.
+
+#include "core/Config.h"
+#include "core/Heap.h"
+#include "core/Support.h"
+#include "mainwindow/GuardedApplication.h"
+#include "mainwindow/MainWindow.h"
+#include "widgets/MessageBoxHook.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    using namespace werdana;
+
+    ConfigureHeap();
+    GuardedApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmor"));
+
+    // Qt's own dialogs speak Polish like the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    InstallWidgetHooks();
+
+    InitSupport();
+    LoadAll();
+    QApplication::setApplicationName(QStringLiteral("Werdana"));
+
+    int result = 0;
+    {
+        MainWindow window;
+        if (window.currentLayout().state == MainWindowLayout::WindowState::Maximized)
+            window.showMaximized();
+        else
+            window.show();
+
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() == 2)
+            window.openFile(FullFileName(QFileInfo(arguments[1]).absoluteFilePath()));
+
+        result = app.exec();
+    }
+    SaveAll();
+    return result;
+}
