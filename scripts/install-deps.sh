@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2 fontconfig
   xvfb xauth xdotool imagemagick poppler-utils
   cups printer-driver-cups-pdf
+  xdg-utils
   clang libclang-rt-dev
 )
 
