@@ -12,8 +12,6 @@ namespace {
 const QString Konfiguracja = QStringLiteral("Konfiguracja");
 const QString OstatniKatalog = QStringLiteral("Ostatni katalog");
 const QString OknoGlowne = QStringLiteral("Okno główne");
-const QString OstatnioOtwierane = QStringLiteral("Ostatnio otwierane");
-const QString MRUList = QStringLiteral("MRUList");
 
 } // namespace
 
@@ -43,9 +41,7 @@ TEditorSettings LoadEditorSettings(TConfig &config, const QRect &designedPlaceme
         : TEditorSettings::WindowState::Normal;
     s.split = config.ReadInteger(QStringLiteral("Podział"), designedSplit);
 
-    config.OpenSection(OstatnioOtwierane);
-    s.recentFiles.load(config.ReadString(MRUList, QString()),
-        [&config](const QString &letter) { return config.ReadString(letter, QString()); }, fileExists);
+    LoadRecentFiles(config, s.recentFiles, fileExists);
     return s;
 }
 
@@ -65,11 +61,7 @@ void SaveEditorSettings(TConfig &config, const TEditorSettings &s)
     }
     config.WriteInteger(QStringLiteral("Podział"), s.split);
 
-    config.OpenSection(OstatnioOtwierane);
-    const TRecentFiles::Stored recent = s.recentFiles.stored();
-    for (const auto &[letter, path] : recent.values)
-        config.WriteString(letter, path);
-    config.WriteString(MRUList, recent.mruList);
+    SaveRecentFiles(config, s.recentFiles);
 
     config.OpenSection(Konfiguracja);
     config.WriteString(OstatniKatalog, s.lastFolder);

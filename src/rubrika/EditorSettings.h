@@ -5,7 +5,7 @@
 // "Okno główne" (window placement and the splitter) and "Ostatnio otwierane"
 // (the recent files).
 
-#include "RecentFiles.h"
+#include "core/RecentFiles.h"
 
 #include <QRect>
 #include <QString>

@@ -1,15 +1,11 @@
 #include "RubrikaTestSupport.h"
 
-#include "core/MountTable.h"
-#include "rubrika/DriveKind.h"
 #include "rubrika/NodeKind.h"
-#include "rubrika/RecentFiles.h"
 #include "rubrika/SchemeEdits.h"
 #include "rubrika/StageFilter.h"
 
 #include <gtest/gtest.h>
 
-#include <QMap>
 
 using namespace werdana;
 
@@ -247,57 +243,4 @@ TEST(StageFiltering, ChoosesWhatTheRightPanelLists)
     EXPECT_EQ(StageChoiceIndex(*scheme, 0), 0);
     EXPECT_EQ(StageChoiceIndex(*scheme, 2), 2);
     EXPECT_EQ(StageChoiceIndex(*scheme, 5), -1);
-}
-
-TEST(RecentFiles, OpeningMovesAFileToTheTopWithoutDuplicates)
-{
-    TRecentFiles recent;
-    for (const char *f : {"/a.smt", "/b.smt", "/c.smt", "/d.smt"})
-        recent.fileOpened(QString::fromLatin1(f));
-    EXPECT_EQ(recent.entries(), (QStringList{"/d.smt", "/c.smt", "/b.smt", "/a.smt"}));
-
-    recent.fileOpened(QStringLiteral("/b.smt"));
-    EXPECT_EQ(recent.entries(), (QStringList{"/b.smt", "/d.smt", "/c.smt", "/a.smt"}));
-
-    // A fifth file drops the one in the fourth place.
-    recent.fileOpened(QStringLiteral("/e.smt"));
-    EXPECT_EQ(recent.entries(), (QStringList{"/e.smt", "/b.smt", "/d.smt", "/c.smt"}));
-
-    recent.fileOpened(QStringLiteral("/e.smt"));
-    EXPECT_EQ(recent.entries(), (QStringList{"/e.smt", "/b.smt", "/d.smt", "/c.smt"}));
-
-    const TRecentFiles::Stored stored = recent.stored();
-    EXPECT_EQ(stored.mruList, QStringLiteral("abcd"));
-    ASSERT_EQ(stored.values.size(), 4);
-    EXPECT_EQ(stored.values[1], (QPair<QString, QString>{"b", "/b.smt"}));
-}
-
-TEST(RecentFiles, LoadingKeepsOnlyExistingDistinctFilesOfKnownLetters)
-{
-    const QMap<QString, QString> values = {
-        {"a", "/one.smt"}, {"b", "/gone.smt"}, {"c", "/two.smt"}, {"d", "/one.smt"}, {"e", "/three.smt"}};
-    TRecentFiles recent;
-    recent.load(QStringLiteral("cbxdea"), [&](const QString &letter) { return values.value(letter); },
-        [](const QString &path) { return path != QLatin1String("/gone.smt"); });
-    // c, then b (gone), x (unknown), d (/one.smt), e (beyond "d"), a (already there).
-    EXPECT_EQ(recent.entries(), (QStringList{"/two.smt", "/one.smt"}));
-
-    recent.load(QString(), [](const QString &) { return QString(); }, [](const QString &) { return true; });
-    EXPECT_TRUE(recent.entries().isEmpty());
-}
-
-TEST(RecentFiles, FilesOnRemovableOrNetworkDrivesAreNotRemembered)
-{
-    const MountTableSource previous = SetMountTableSource([] {
-        return std::vector<MountEntry>{{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4"), false},
-            {QStringLiteral("/media/pendrive"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"), true},
-            {QStringLiteral("/mnt/szkola"), QStringLiteral("//serwer/dane"), QStringLiteral("cifs"), false},
-            {QStringLiteral("/mnt/nfs"), QStringLiteral("serwer:/dane"), QStringLiteral("nfs4"), false}};
-    });
-    EXPECT_TRUE(MayRememberRecentFile(QStringLiteral("/home/ala/schemat.smt")));
-    EXPECT_FALSE(MayRememberRecentFile(QStringLiteral("/media/pendrive/schemat.smt")));
-    EXPECT_FALSE(MayRememberRecentFile(QStringLiteral("/mnt/szkola/klasa/schemat.smt")));
-    EXPECT_FALSE(MayRememberRecentFile(QStringLiteral("/mnt/nfs/schemat.smt")));
-    EXPECT_TRUE(MayRememberRecentFile(QStringLiteral("/mnt/szkolax/schemat.smt")));
-    SetMountTableSource(previous);
 }

@@ -41,8 +41,8 @@ TEST(EditorSettings, ANormalWindowKeepsItsPlacementAMaximizedOneOnlyTheFlag)
     s.windowState = TEditorSettings::WindowState::Normal;
     s.placement = QRect(10, 20, 900, 700);
     s.split = 250;
-    s.recentFiles.fileOpened(QStringLiteral("/b.smt"));
-    s.recentFiles.fileOpened(QStringLiteral("/a.smt"));
+    s.recentFiles.putFirst(QStringLiteral("/b.smt"));
+    s.recentFiles.putFirst(QStringLiteral("/a.smt"));
     SaveEditorSettings(config, s);
 
     TEditorSettings back = load(config, {"/a.smt", "/b.smt"});

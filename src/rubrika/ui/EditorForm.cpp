@@ -1,14 +1,13 @@
 #include "EditorForm.h"
 
-#include "AboutBox.h"
 #include "widgets/ToolIcons.h"
 #include "TreeFill.h"
 #include "core/Messages.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
-#include "rubrika/DriveKind.h"
 #include "rubrika/SchemeEdits.h"
 #include "rubrika/StageFilter.h"
+#include "widgets/AboutForm.h"
 #include "widgets/ExpressionDialog.h"
 #include "widgets/HelpWindow.h"
 
@@ -51,13 +50,6 @@ QString deleteQuestion(NodeKind kind)
     case NodeKind::Expression: return QStringLiteral("Czy na pewno usunąć zaznaczone wyrażenie oceniające?");
     default: return {};
     }
-}
-
-QString recentCaption(int index, const QString &path)
-{
-    QString shown = path;
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QLatin1Char('&') + QString::number(index + 1) + QLatin1Char(' ') + shown;
 }
 
 // The node to select after a node is deleted: its next sibling, else its
@@ -453,10 +445,8 @@ bool TEdytorSchematowForm::openFile(const QString &path)
     }
     rememberFolderOf(path);
     showOpenedScheme();
-    if (MayRememberRecentFile(path)) {
-        m_recent.fileOpened(path);
+    if (m_recent.add(path))
         updateRecentMenu();
-    }
     return true;
 }
 
@@ -548,7 +538,7 @@ void TEdytorSchematowForm::updateRecentMenu()
     for (int i = 0; i < m_recentActions.size(); ++i) {
         QAction *action = m_recentActions[i];
         if (i < entries.size()) {
-            action->setText(recentCaption(i, entries[i]));
+            action->setText(m_recent.caption(i));
             action->setVisible(true);
         } else {
             action->setVisible(false);
@@ -1129,7 +1119,7 @@ void TEdytorSchematowForm::showHelp()
 
 void TEdytorSchematowForm::showAbout()
 {
-    TOProgramie about(this);
+    TAboutForm about(AboutTexts::schemeEditor(), this);
     about.exec();
 }
 

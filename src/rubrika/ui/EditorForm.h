@@ -2,7 +2,7 @@
 
 #include "SchemeTree.h"
 #include "rubrika/EditorSettings.h"
-#include "rubrika/RecentFiles.h"
+#include "core/RecentFiles.h"
 #include "rubrika/SchemeDocument.h"
 
 #include <QMainWindow>

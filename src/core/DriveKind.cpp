@@ -33,4 +33,17 @@ bool MayRememberRecentFile(const QString &path)
     return !IsOnRemovableDrive(path) && !IsOnNetworkDrive(path);
 }
 
+QString FloppyFolder()
+{
+    for (const MountEntry &mount : CurrentMountTable()) {
+        if (!mount.removable || mount.mountPoint.isEmpty())
+            continue;
+        QString folder = mount.mountPoint;
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return folder;
+    }
+    return {};
+}
+
 } // namespace werdana
