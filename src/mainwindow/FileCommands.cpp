@@ -2,7 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Messages.h"
-#include "core/MountTable.h"
+#include "core/DriveKind.h"
 #include "core/Support.h"
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
@@ -74,14 +74,6 @@ void FileCommands::rememberFolder(const QString &path)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     Cfg().ostatniKatalog = folder;
-}
-
-QString FileCommands::removableMediumFolder()
-{
-    for (const MountEntry &mount : CurrentMountTable())
-        if (mount.removable && QFileInfo(mount.mountPoint).isDir())
-            return mount.mountPoint.endsWith(QLatin1Char('/')) ? mount.mountPoint : mount.mountPoint + QLatin1Char('/');
-    return QString();
 }
 
 bool FileCommands::askToSave()
@@ -263,7 +255,7 @@ void FileCommands::copyFromFloppy()
 {
     if (!askToSave())
         return;
-    const QString medium = removableMediumFolder();
+    const QString medium = FloppyFolder();
     if (medium.isEmpty()) {
         noMediumMessage();
         return;
@@ -309,7 +301,7 @@ void FileCommands::saveToFloppy()
 {
     if (!m_document.isOpen())
         return;
-    const QString medium = removableMediumFolder();
+    const QString medium = FloppyFolder();
     if (medium.isEmpty()) {
         noMediumMessage();
         return;

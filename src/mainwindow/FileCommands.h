@@ -80,9 +80,6 @@ public:
     // The folder the group dialogs start in.
     static QString groupFolder();
 
-    // The first mounted removable medium (the "floppy"), or empty.
-    static QString removableMediumFolder();
-
 private:
     QString askFile(const FileDialogRequest &request) const;
     bool openGroupFile(const QString &path);

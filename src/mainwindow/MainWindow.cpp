@@ -67,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     buildMenus();
     buildToolBar();
+    buildRecentFiles();
     connectCommands();
 
     if (Cfg().nieUstawiajPapieru)
@@ -193,6 +194,39 @@ void MainWindow::connectCommands()
     connect(m_document, &GroupDocument::pathChanged, this, &MainWindow::setGroupState);
 }
 
+void MainWindow::buildRecentFiles()
+{
+    m_fileMenu->addSeparator();
+    for (int slot = 0; slot < TRecentFiles::Capacity; ++slot) {
+        auto *action = new QAction(this);
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(slot + 1));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, action] { m_fileCommands->openRecent(action->statusTip()); });
+        m_fileMenu->addAction(action);
+        m_recentActions.append(action);
+    }
+    LoadRecentFiles(MainConfig(), m_recent, &RecentFileExists);
+    showRecentFiles();
+    m_fileCommands->rememberRecentFile = [this](const QString &path) { rememberRecentFile(path); };
+}
+
+void MainWindow::rememberRecentFile(const QString &path)
+{
+    if (m_recent.add(path))
+        showRecentFiles();
+}
+
+void MainWindow::showRecentFiles()
+{
+    for (int slot = 0; slot < m_recentActions.size(); ++slot) {
+        QAction *action = m_recentActions[slot];
+        const bool used = slot < m_recent.count();
+        action->setVisible(used);
+        action->setText(used ? m_recent.caption(slot) : QString());
+        action->setStatusTip(used ? m_recent.entries()[slot] : QString());
+    }
+}
+
 void MainWindow::setGroupState()
 {
     const bool open = m_document->isOpen();
@@ -258,6 +292,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
+    SaveRecentFiles(MainConfig(), m_recent);
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

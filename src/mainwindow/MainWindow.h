@@ -5,6 +5,7 @@
 // owns the open group (through the GroupDocument) and hangs the views of
 // the other parts of the program onto the document's signals.
 
+#include "core/RecentFiles.h"
 #include "mainwindow/models/MainWindowLayout.h"
 
 #include <QMainWindow>
@@ -40,6 +41,8 @@ public:
     LeftPanel &leftPanel() const { return *m_leftPanel; }
     QTabWidget *tabs() const { return m_tabs; }
     QMenu *fileMenu() const { return m_fileMenu; }
+    // The four recent-file commands of "&Plik", slot 1 first.
+    QList<QAction *> recentFileActions() const { return m_recentActions; }
 
     // Puts a view into one of the five tabs (replacing the empty page).
     void setTabPage(Tab tab, QWidget *page);
@@ -67,6 +70,9 @@ private:
     void buildToolBar();
     void connectCommands();
     void setGroupState();
+    void buildRecentFiles();
+    void rememberRecentFile(const QString &path);
+    void showRecentFiles();
 
     GroupDocument *m_document;
     MainActions *m_actions;
@@ -77,6 +83,8 @@ private:
     QTabWidget *m_tabs;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
+    TRecentFiles m_recent{TRecentFiles::CaptionPath::Shortened};
+    QList<QAction *> m_recentActions;
     MainWindowLayout m_layout;
     bool m_firstShown = false;
 };
