@@ -10,11 +10,13 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/models/GroupFileRules.h"
+#include "widgets/AboutForm.h"
 #include "widgets/ToolIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -174,24 +176,48 @@ void MainWindow::connectCommands()
 {
     MainActions &a = *m_actions;
     FileCommands *files = m_fileCommands;
-    connect(a.PlikNowy, &QAction::triggered, files, &FileCommands::newGroup);
-    connect(a.PlikOtworz, &QAction::triggered, files, &FileCommands::open);
-    connect(a.OtworzZDyskietki, &QAction::triggered, files, &FileCommands::copyFromFloppy);
-    connect(a.PlikZapisz, &QAction::triggered, files, &FileCommands::save);
-    connect(a.PlikZapiszJako, &QAction::triggered, files, &FileCommands::saveAsCommand);
-    connect(a.ZapiszNaDyskietke, &QAction::triggered, files, &FileCommands::saveToFloppy);
-    connect(a.WyslijMailem, &QAction::triggered, files, &FileCommands::sendByMail);
-    connect(a.PlikZamknij, &QAction::triggered, files, &FileCommands::closeGroup);
-    connect(a.Koniec, &QAction::triggered, this, &QWidget::close);
+    wire(a.PlikNowy, &QAction::triggered, files, &FileCommands::newGroup);
+    wire(a.PlikOtworz, &QAction::triggered, files, &FileCommands::open);
+    wire(a.OtworzZDyskietki, &QAction::triggered, files, &FileCommands::copyFromFloppy);
+    wire(a.PlikZapisz, &QAction::triggered, files, &FileCommands::save);
+    wire(a.PlikZapiszJako, &QAction::triggered, files, &FileCommands::saveAsCommand);
+    wire(a.ZapiszNaDyskietke, &QAction::triggered, files, &FileCommands::saveToFloppy);
+    wire(a.WyslijMailem, &QAction::triggered, files, &FileCommands::sendByMail);
+    wire(a.PlikZamknij, &QAction::triggered, files, &FileCommands::closeGroup);
+    wire(a.Koniec, &QAction::triggered, this, &QWidget::close);
 
-    connect(a.Pomoc, &QAction::triggered, m_toolCommands, &ToolCommands::showHelp);
-    connect(a.ShowLog, &QAction::triggered, m_toolCommands, &ToolCommands::showLog);
-    connect(a.StronaWWW, &QAction::triggered, m_toolCommands, &ToolCommands::openWebPage);
-    connect(a.NapiszDoNas, &QAction::triggered, m_toolCommands, &ToolCommands::writeToUs);
-    connect(a.EdytorSchematow, &QAction::triggered, m_toolCommands, &ToolCommands::startSchemeEditor);
+    wire(a.Pomoc, &QAction::triggered, m_toolCommands, &ToolCommands::showHelp);
+    wire(a.ShowLog, &QAction::triggered, m_toolCommands, &ToolCommands::showLog);
+    wire(a.StronaWWW, &QAction::triggered, m_toolCommands, &ToolCommands::openWebPage);
+    wire(a.NapiszDoNas, &QAction::triggered, m_toolCommands, &ToolCommands::writeToUs);
+    wire(a.EdytorSchematow, &QAction::triggered, m_toolCommands, &ToolCommands::startSchemeEditor);
+    wire(a.O_Programie, &QAction::triggered, this, [this] {
+        TAboutForm about(AboutTexts::mainProgram(), this);
+        about.exec();
+    });
+
+    // Commands whose windows are not part of the program yet are not shown.
+    for (QAction *action : m_actions->findChildren<QAction *>())
+        if (!m_wired.contains(action))
+            action->setVisible(false);
+    hideEmptyMenus(menuBar()->actions());
 
     connect(m_document, &GroupDocument::groupReset, this, &MainWindow::setGroupState);
     connect(m_document, &GroupDocument::pathChanged, this, &MainWindow::setGroupState);
+}
+
+void MainWindow::hideEmptyMenus(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        QMenu *menu = action->menu();
+        if (!menu)
+            continue;
+        hideEmptyMenus(menu->actions());
+        const QList<QAction *> items = menu->actions();
+        const bool empty = std::none_of(items.begin(), items.end(),
+            [](const QAction *item) { return item->isVisible() && !item->isSeparator(); });
+        action->setVisible(!empty);
+    }
 }
 
 void MainWindow::buildRecentFiles()

@@ -8,7 +8,9 @@
 #include "core/RecentFiles.h"
 #include "mainwindow/models/MainWindowLayout.h"
 
+#include <QAction>
 #include <QMainWindow>
+#include <QSet>
 
 #include <functional>
 
@@ -69,8 +71,17 @@ private:
     void buildMenus();
     void buildToolBar();
     void connectCommands();
+    // Connects a command and marks it as working; commands never wired are
+    // hidden.
+    template<typename Receiver, typename Slot>
+    void wire(QAction *action, void (QAction::*signal)(bool), Receiver *receiver, Slot slot)
+    {
+        connect(action, signal, receiver, slot);
+        m_wired.insert(action);
+    }
     void setGroupState();
     void buildRecentFiles();
+    static void hideEmptyMenus(const QList<QAction *> &actions);
     void rememberRecentFile(const QString &path);
     void showRecentFiles();
 
@@ -87,6 +98,7 @@ private:
     QList<QAction *> m_recentActions;
     MainWindowLayout m_layout;
     bool m_firstShown = false;
+    QSet<QAction *> m_wired;
 };
 
 } // namespace werdana
