@@ -1,0 +1,284 @@
+// Printing certificates: a page through a real CUPS queue (cups-pdf) read
+// back word by word, the pre-printed form, printer offsets, and serial
+// printing into one PDF or into one job per student, with the overflow
+// check before it and cancelling during it.
+
+#include "TabFixture.h"
+#include "CupsPdfQueue.h"
+#include "PdfWords.h"
+
+#include "certificate/PageOutput.h"
+#include "certificate/ui/CertificatePrinting.h"
+#include "core/Win1250.h"
+#include "group/CertificateValues.h"
+#include "mainwindow/CertificatePrintCommands.h"
+#include "mainwindow/SerialPrintWizard.h"
+
+#include <QFile>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using namespace werdana;
+
+namespace {
+
+// 0.1 mm in points.
+constexpr double Tolerance = 72.0 / 254.0;
+
+// Removes the printer's files at the end of a test, however it ends.
+struct RemoveFiles
+{
+    QStringList files;
+    ~RemoveFiles()
+    {
+        if (qEnvironmentVariableIsEmpty("WERDANA_KEEP_PRINTS"))
+            for (const QString &f : files)
+                QFile::remove(f);
+    }
+};
+
+QString UniqueDocName(const char *what)
+{
+    return QStringLiteral("werdana_%1_%2").arg(QString::fromLatin1(what)).arg(getpid());
+}
+
+} // namespace
+
+class PrintingTest : public TabFixture
+{
+protected:
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        selectGirl();
+        auto *data = StudentCertificateData(*girl(), assessment()->Numer, true);
+        SetValue(data->values, "zachowanie", group_fixture::w("Zosia jest uprzejma wobec kolegów i nauczycieli."));
+    }
+
+    // The page as our own PDF output draws it, with no offsets.
+    QString reference(int page, bool full)
+    {
+        m_tab->positions().Wyzeruj();
+        const QString path = m_dir.filePath(QStringLiteral("ref%1.pdf").arg(page));
+        TWydrukPdf pdf(path, *view()->Dokument());
+        pdf.DodajStrone(view()->Rysownik(), page, full);
+        pdf.Zakoncz();
+        return path;
+    }
+
+    // Where a word of the reference lands on the printed page, moved by the
+    // offsets (tenths of a millimetre): its ink, within 0.1 mm.
+    void expectMoved(const QString &referencePdf, const QString &word, const QString &printedPdf, QPoint offset)
+    {
+        const auto ref = FindWord(ReadPdfWords(referencePdf), word);
+        ASSERT_TRUE(ref.has_value()) << word.toStdString();
+        const QRect refInk = InkBox(referencePdf, 0, Box(*ref));
+        ASSERT_FALSE(refInk.isEmpty());
+        const QPointF expected(ref->xMin + Pt(offset.x()), (ref->yMin + ref->yMax) / 2 + Pt(offset.y()));
+        const auto printed = WordNear(ReadPdfWords(printedPdf), 0, expected, int(word.size()));
+        ASSERT_TRUE(printed.has_value()) << word.toStdString();
+        // Across: the glyph origin, as the text was placed.
+        EXPECT_NEAR(printed->xMin, ref->xMin + Pt(offset.x()), Tolerance) << word.toStdString();
+        // Down: the baseline, as the ink's bottom (the words chosen have no
+        // descenders) rendered at 254 dpi, where one pixel is 0.1 mm. The
+        // driver's glyphs are pictures, so their sides are compared no closer.
+        const QRect ink = InkBox(printedPdf, 0, Box(*printed));
+        EXPECT_NEAR(ink.bottom(), refInk.bottom() + offset.y(), 1) << word.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PrintingTest, PageThroughCupsLandsAtTemplatePositionsPlusOffsets)
+{
+    CupsPdfQueue queue;
+    if (!queue.available())
+        GTEST_SKIP() << queue.skipReason().toStdString();
+
+    // The first page on a pre-printed form: editable fields only, the page
+    // offset and the name's own offset applied.
+    Cfg().drukNaGiloszu = false;
+    m_tab->showPage(0);
+    const QString ref = reference(0, false);
+    ASSERT_FALSE(FindWord(ReadPdfWords(ref), QStringLiteral("RZECZPOSPOLITA")).has_value());
+    m_tab->positions().UstawPrzesuniecieBiezacejStrony(QPoint(50, 30));
+    m_tab->positions().UstawTylkoToPole(true);
+    m_tab->positions().UstawPrzesunieciePola(field("nazwisko"), QPoint(20, -10));
+    m_tab->positions().UstawTylkoToPole(false);
+
+    const QString docName = UniqueDocName("strona1");
+    m_tab->printCommands()->setPrinterCheck([] { return true; });
+    m_tab->printCommands()->setPrintDialog([&](QPrinter &printer) {
+        printer.setPrinterName(queue.name());
+        printer.setDocName(docName);
+        return true;
+    });
+    action("Drukuj")->trigger();
+    EXPECT_TRUE(m_tab->printCommands()->lastError().isEmpty()) << m_tab->printCommands()->lastError().toStdString();
+    const QStringList pdfs = queue.waitForPdfs(docName);
+    RemoveFiles cleanup{pdfs};
+    ASSERT_EQ(pdfs.size(), 1) << "no PDF from cups-pdf in " << queue.outputFolder().toStdString();
+
+    expectMoved(ref, QStringLiteral("Kowalska"), pdfs[0], QPoint(50 + 20, 30 - 10));
+    // The birth month's field moves with the page only.
+    expectMoved(ref, QStringLiteral("marca"), pdfs[0], QPoint(50, 30));
+}
+
+TEST_F(PrintingTest, TextBlockThroughCupsOnBlankSecurityPaper)
+{
+    CupsPdfQueue queue;
+    if (!queue.available())
+        GTEST_SKIP() << queue.skipReason().toStdString();
+    Cfg().drukNaGiloszu = true;
+    m_tab->showPage(1);
+    const QString ref = reference(1, true);
+
+    m_tab->positions().UstawPrzesuniecieBiezacejStrony(QPoint(-40, 25));
+    // Per-field offsets apply only on pre-printed forms.
+    m_tab->positions().UstawPrzesunieciePola(field("zachowanie"), QPoint(100, 100));
+    const QString docName = UniqueDocName("strona2");
+    m_tab->printCommands()->setPrinterCheck([] { return true; });
+    m_tab->printCommands()->setPrintDialog([&](QPrinter &printer) {
+        printer.setPrinterName(queue.name());
+        printer.setDocName(docName);
+        return true;
+    });
+    action("Drukuj")->trigger();
+    const QStringList pdfs = queue.waitForPdfs(docName);
+    RemoveFiles cleanup{pdfs};
+    ASSERT_EQ(pdfs.size(), 1);
+    expectMoved(ref, QStringLiteral("uprzejma"), pdfs[0], QPoint(-40, 25));
+}
+
+TEST_F(PrintingTest, SerialPrintingIntoOnePdf)
+{
+    TWydrukSeryjny serial(*view()->Dokument(), m_tab->templateFolder(), m_tab->positions(),
+        TUstawieniaWydruku::ZKonfiguracji());
+    TZadanieSeryjne job;
+    job.Uczniowie = {boy(), girl()};
+    job.Ocena = assessment();
+    job.PlikPdf = m_dir.filePath(QStringLiteral("klasa.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    std::vector<int> progress;
+    const TWynikSeryjny result = serial.Drukuj(printer, job, [&](int done, int) {
+        progress.push_back(done);
+        return true;
+    });
+    EXPECT_TRUE(result.Blad.isEmpty());
+    EXPECT_EQ(result.Wydrukowani, 2);
+    EXPECT_EQ(progress, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(PdfPageCount(job.PlikPdf), 4);
+    // Students in the chosen order, both pages each.
+    const auto words = ReadPdfWords(job.PlikPdf);
+    ASSERT_TRUE(FindWord(words, QStringLiteral("Nowak"), 0).has_value());
+    ASSERT_TRUE(FindWord(words, QStringLiteral("Kowalska"), 2).has_value());
+    EXPECT_TRUE(FindWord(words, QStringLiteral("uprzejma"), 3).has_value());
+
+    // First pages only.
+    job.TylkoPierwszeStrony = true;
+    job.PlikPdf = m_dir.filePath(QStringLiteral("pierwsze.pdf"));
+    QPrinter second(QPrinter::HighResolution);
+    EXPECT_EQ(serial.Drukuj(second, job, {}).Wydrukowani, 2);
+    EXPECT_EQ(PdfPageCount(job.PlikPdf), 2);
+
+    // Cancelled after the first student.
+    job.PlikPdf = m_dir.filePath(QStringLiteral("przerwany.pdf"));
+    QPrinter third(QPrinter::HighResolution);
+    const TWynikSeryjny cancelled = serial.Drukuj(third, job, [](int done, int) { return done < 1; });
+    EXPECT_TRUE(cancelled.Przerwano);
+    EXPECT_EQ(cancelled.Wydrukowani, 1);
+}
+
+TEST_F(PrintingTest, OverflowingStudentsAreListedAndTheTeacherCanGoBack)
+{
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("Zosia bardzo chętnie pomaga innym dzieciom w klasie. ");
+    auto *data = StudentCertificateData(*girl(), assessment()->Numer, true);
+    SetValue(data->values, "zachowanie", ToWin1250(longText));
+
+    TWydrukSeryjny serial(*view()->Dokument(), m_tab->templateFolder(), m_tab->positions(),
+        TUstawieniaWydruku::ZKonfiguracji());
+    TZadanieSeryjne job;
+    job.Uczniowie = {girl(), boy()};
+    job.Ocena = assessment();
+    EXPECT_EQ(serial.Przepelnione(job), (std::vector<TUczen *>{girl()}));
+    job.TylkoPierwszeStrony = true;   // the behaviour text is on the second page
+    EXPECT_TRUE(serial.Przepelnione(job).empty());
+
+    // The wizard lists her and, answered "No", stays open and prints nothing.
+    SerialPrintWizard wizard(true, *view()->Dokument(), m_tab->templateFolder(), m_tab->positions(), m_document,
+        nullptr);
+    wizard.toPdf()->setChecked(true);
+    const QString pdf = m_dir.filePath(QStringLiteral("seria.pdf"));
+    wizard.pdfFile()->setText(pdf);
+    wizard.show();
+    while (wizard.currentId() != wizard.pageIds().last())
+        wizard.next();
+    MessageRecorder messages;
+    messages.answers.push_back(MessageResult::No);
+    wizard.button(QWizard::FinishButton)->click();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Kowalska Zofia")));
+    EXPECT_FALSE(messages.shown[0].text.contains(QStringLiteral("Nowak")));
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // Answered "Yes", it prints in the order set on the student page.
+    wizard.studentList()->setCurrentRow(1);
+    wizard.moveSelected(-1);
+    messages.answers.push_back(MessageResult::Yes);
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_EQ(wizard.printedCount(), 2);
+    EXPECT_EQ(PdfPageCount(pdf), 4);
+    EXPECT_TRUE(FindWord(ReadPdfWords(pdf), QStringLiteral("Nowak"), 0).has_value());
+}
+
+TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)
+{
+    CupsPdfQueue queue;
+    if (!queue.available())
+        GTEST_SKIP() << queue.skipReason().toStdString();
+    TWydrukSeryjny serial(*view()->Dokument(), m_tab->templateFolder(), m_tab->positions(),
+        TUstawieniaWydruku::ZKonfiguracji());
+    TZadanieSeryjne job;
+    job.Uczniowie = {girl(), boy()};
+    job.Ocena = assessment();
+    job.OsobneZadania = true;
+    job.TylkoPierwszeStrony = true;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+    const QString docName = UniqueDocName("seria");
+    printer.setDocName(docName);
+    const TWynikSeryjny result = serial.Drukuj(printer, job, {});
+    EXPECT_TRUE(result.Blad.isEmpty()) << result.Blad.toStdString();
+    EXPECT_EQ(result.Wydrukowani, 2);
+    const QStringList pdfs = queue.waitForPdfs(docName, 2);
+    RemoveFiles cleanup{pdfs};
+    ASSERT_EQ(pdfs.size(), 2);
+    // The printer's PDF keeps glyphs, not letters: the students are told
+    // apart by the lengths of the words on the name's line.
+    const QString ref = reference(0, true);
+    const auto name = FindWord(ReadPdfWords(ref), QStringLiteral("Kowalska"));
+    ASSERT_TRUE(name.has_value());
+    const double line = (name->yMin + name->yMax) / 2;
+    std::vector<std::vector<int>> lengths;
+    for (const QString &pdf : pdfs) {
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        std::vector<int> words;
+        for (const PdfWord &w : ReadPdfWords(pdf))
+            if (std::abs((w.yMin + w.yMax) / 2 - line) < 4)
+                words.push_back(int(w.text.size()));
+        std::sort(words.begin(), words.end());
+        lengths.push_back(words);
+    }
+    // "Zofia Kowalska" first, "Jan Nowak" second, as chosen.
+    EXPECT_EQ(lengths[0], (std::vector<int>{5, 8}));
+    EXPECT_EQ(lengths[1], (std::vector<int>{3, 5}));
+}
