@@ -344,6 +344,16 @@ void TOMDokument::resizeEvent(QResizeEvent *event)
     Przerysuj();
 }
 
+bool TOMDokument::viewportEvent(QEvent *event)
+{
+    // Scroll bars coming or going resize the viewport alone.
+    if (event->type() == QEvent::Resize && m_geometria.Widok != viewport()->size()) {
+        UaktualnijGeometrie();
+        Przerysuj();
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void TOMDokument::scrollContentsBy(int dx, int dy)
 {
     m_geometria.Przesuniecie = Przesuniecie();
