@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 
@@ -43,9 +44,20 @@ struct RemoveFiles
     }
 };
 
-QString UniqueDocName(const char *what)
+// One queue for the certificate tests; cups-pdf writes into its own folder.
+const QString QueueName = QStringLiteral("WerdanaCertificateTests");
+
+// Waits for count finished files of jobs with that title.
+QStringList WaitForPdfs(const CupsPdfQueue &queue, const QString &title, int count)
 {
-    return QStringLiteral("werdana_%1_%2").arg(QString::fromLatin1(what)).arg(getpid());
+    if (queue.waitForPdf(title).isEmpty())
+        return {};
+    QStringList found = queue.pdfsTitled(title);
+    for (int i = 0; i < 300 && found.size() < count; ++i) {
+        QThread::msleep(100);
+        found = queue.pdfsTitled(title);
+    }
+    return found;
 }
 
 } // namespace
@@ -97,8 +109,8 @@ protected:
 
 TEST_F(PrintingTest, PageThroughCupsLandsAtTemplatePositionsPlusOffsets)
 {
-    CupsPdfQueue queue;
-    if (!queue.available())
+    CupsPdfQueue queue(QueueName);
+    if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
 
     // The first page on a pre-printed form: editable fields only, the page
@@ -112,7 +124,7 @@ TEST_F(PrintingTest, PageThroughCupsLandsAtTemplatePositionsPlusOffsets)
     m_tab->positions().UstawPrzesunieciePola(field("nazwisko"), QPoint(20, -10));
     m_tab->positions().UstawTylkoToPole(false);
 
-    const QString docName = UniqueDocName("strona1");
+    const QString docName = CupsPdfQueue::uniqueTitle(QStringLiteral("strona1"));
     m_tab->printCommands()->setPrinterCheck([] { return true; });
     m_tab->printCommands()->setPrintDialog([&](QPrinter &printer) {
         printer.setPrinterName(queue.name());
@@ -121,7 +133,7 @@ TEST_F(PrintingTest, PageThroughCupsLandsAtTemplatePositionsPlusOffsets)
     });
     action("Drukuj")->trigger();
     EXPECT_TRUE(m_tab->printCommands()->lastError().isEmpty()) << m_tab->printCommands()->lastError().toStdString();
-    const QStringList pdfs = queue.waitForPdfs(docName);
+    const QStringList pdfs = WaitForPdfs(queue, docName, 1);
     RemoveFiles cleanup{pdfs};
     ASSERT_EQ(pdfs.size(), 1) << "no PDF from cups-pdf in " << queue.outputFolder().toStdString();
 
@@ -132,8 +144,8 @@ TEST_F(PrintingTest, PageThroughCupsLandsAtTemplatePositionsPlusOffsets)
 
 TEST_F(PrintingTest, TextBlockThroughCupsOnBlankSecurityPaper)
 {
-    CupsPdfQueue queue;
-    if (!queue.available())
+    CupsPdfQueue queue(QueueName);
+    if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
     Cfg().drukNaGiloszu = true;
     m_tab->showPage(1);
@@ -142,7 +154,7 @@ TEST_F(PrintingTest, TextBlockThroughCupsOnBlankSecurityPaper)
     m_tab->positions().UstawPrzesuniecieBiezacejStrony(QPoint(-40, 25));
     // Per-field offsets apply only on pre-printed forms.
     m_tab->positions().UstawPrzesunieciePola(field("zachowanie"), QPoint(100, 100));
-    const QString docName = UniqueDocName("strona2");
+    const QString docName = CupsPdfQueue::uniqueTitle(QStringLiteral("strona2"));
     m_tab->printCommands()->setPrinterCheck([] { return true; });
     m_tab->printCommands()->setPrintDialog([&](QPrinter &printer) {
         printer.setPrinterName(queue.name());
@@ -150,7 +162,7 @@ TEST_F(PrintingTest, TextBlockThroughCupsOnBlankSecurityPaper)
         return true;
     });
     action("Drukuj")->trigger();
-    const QStringList pdfs = queue.waitForPdfs(docName);
+    const QStringList pdfs = WaitForPdfs(queue, docName, 1);
     RemoveFiles cleanup{pdfs};
     ASSERT_EQ(pdfs.size(), 1);
     expectMoved(ref, QStringLiteral("uprzejma"), pdfs[0], QPoint(-40, 25));
@@ -242,8 +254,8 @@ TEST_F(PrintingTest, OverflowingStudentsAreListedAndTheTeacherCanGoBack)
 
 TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)
 {
-    CupsPdfQueue queue;
-    if (!queue.available())
+    CupsPdfQueue queue(QueueName);
+    if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
     TWydrukSeryjny serial(*view()->Dokument(), m_tab->templateFolder(), m_tab->positions(),
         TUstawieniaWydruku::ZKonfiguracji());
@@ -254,12 +266,12 @@ TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)
     job.TylkoPierwszeStrony = true;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue.name());
-    const QString docName = UniqueDocName("seria");
+    const QString docName = CupsPdfQueue::uniqueTitle(QStringLiteral("seria"));
     printer.setDocName(docName);
     const TWynikSeryjny result = serial.Drukuj(printer, job, {});
     EXPECT_TRUE(result.Blad.isEmpty()) << result.Blad.toStdString();
     EXPECT_EQ(result.Wydrukowani, 2);
-    const QStringList pdfs = queue.waitForPdfs(docName, 2);
+    const QStringList pdfs = WaitForPdfs(queue, docName, 2);
     RemoveFiles cleanup{pdfs};
     ASSERT_EQ(pdfs.size(), 2);
     // The printer's PDF keeps glyphs, not letters: the students are told
