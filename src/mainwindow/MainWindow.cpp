@@ -5,6 +5,7 @@
 #include "core/Support.h"
 #include "core/TConfig.h"
 #include "group/GroupDocument.h"
+#include "mainwindow/CertificateTab.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(QWidget *parent)
     for (int i = 0; i < TabCount; ++i) {
         m_tabs->addTab(emptyPage(m_tabs), QString::fromUtf8(TabCaptions[i]));
     }
+    m_certificateTab = new CertificateTab(*m_document, m_tabs);
+    setTabPage(TabSwiadectwo, m_certificateTab);
     m_tabs->setCurrentIndex(TabOceny);
     m_split->addWidget(m_leftPanel);
     m_split->addWidget(m_tabs);
@@ -88,6 +91,8 @@ MainWindow::MainWindow(QWidget *parent)
     // Words that must not end a printed line.
     if (Cfg().listaWyrazow.isEmpty())
         LoadDefaultWords();
+    m_certificateTab->applySettings();
+    m_certificateTab->loadTemplate();
 
     setGroupState();
 }
@@ -110,6 +115,13 @@ void MainWindow::buildMenus()
     m_fileMenu->setObjectName(QStringLiteral("MenuPlik"));
     m_fileMenu->addActions({a.PlikNowy, a.PlikOtworz, a.OtworzZDyskietki, a.PlikZapisz, a.PlikZapiszJako,
         a.ZapiszNaDyskietke, a.WyslijMailem, a.PlikZamknij});
+    m_fileMenu->addSeparator();
+    // Serial printing of certificates belongs to the certificate tab.
+    for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
+        if (QAction *print = m_certificateTab->action(QString::fromLatin1(name))) {
+            m_fileMenu->addAction(print);
+            m_wired.insert(print);
+        }
     m_fileMenu->addSeparator();
     QMenu *import = m_fileMenu->addMenu(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("MenuImport"));

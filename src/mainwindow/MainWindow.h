@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace werdana {
 
+class CertificateTab;
 class FileCommands;
 class GroupDocument;
 class LeftPanel;
@@ -42,6 +43,7 @@ public:
     FileCommands &fileCommands() const { return *m_fileCommands; }
     LeftPanel &leftPanel() const { return *m_leftPanel; }
     QTabWidget *tabs() const { return m_tabs; }
+    CertificateTab &certificateTab() const { return *m_certificateTab; }
     QMenu *fileMenu() const { return m_fileMenu; }
     // The four recent-file commands of "&Plik", slot 1 first.
     QList<QAction *> recentFileActions() const { return m_recentActions; }
@@ -92,6 +94,7 @@ private:
     LeftPanel *m_leftPanel;
     QSplitter *m_split;
     QTabWidget *m_tabs;
+    CertificateTab *m_certificateTab;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     TRecentFiles m_recent{TRecentFiles::CaptionPath::Shortened};
