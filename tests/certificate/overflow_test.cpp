@@ -151,9 +151,9 @@ TEST_F(OverflowTest, CommandLineRenderNamesWhatDoesNotFitAndStillWritesTheFile)
 }
 
 // The example class printed with both sets as the program prints it, with
-// no word list of its own: the list of "wyrazy.txt" is used and no printed
-// line ends in one of its words.
-TEST(ExampleClassPrint, NoLineEndsInANoBreakWord)
+// no word list of its own: the list of "wyrazy.txt" is used, no printed line
+// ends in one of its words, and every text fits.
+TEST(ExampleClassPrint, NoLineEndsInANoBreakWordAndEverythingFits)
 {
     EnsureGuiApp();
     TempEnv env;
@@ -173,6 +173,7 @@ TEST(ExampleClassPrint, NoLineEndsInANoBreakWord)
             QStringLiteral("1"), QStringLiteral("--all"), QStringLiteral("--set"), QString::number(set),
             QStringLiteral("--out"), pdf});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.warnings.isEmpty()) << "set " << set << ":\n" << run.err.toStdString();
 
         const std::unique_ptr<TDokDokument> doc = LoadTemplateFile(ProgramFolder() + TemplateFileName(set));
         const auto pages = PdfPages(pdf);
