@@ -57,11 +57,19 @@ void TCertificateBatch::UstawUcznia(TUczen *uczen, TOcena *ocena)
     m_rysownik.ZerujUklady();
 }
 
-void TCertificateBatch::DoPdf(const QString &path, const std::vector<TUczen *> &uczniowie, TOcena *ocena)
+void TCertificateBatch::ZapamietajPrzepelnienia(TUczen *uczen)
 {
-    TWydrukPdf pdf(path, m_dokument);
+    for (TPrzepelnienie &pole : ZnajdzPrzepelnienia(m_rysownik))
+        m_przepelnienia.push_back({uczen, std::move(pole)});
+}
+
+void TCertificateBatch::DoPdf(const QString &path, const std::vector<TUczen *> &uczniowie, TOcena *ocena, int dpi)
+{
+    m_przepelnienia.clear();
+    TWydrukPdf pdf(path, m_dokument, dpi);
     for (TUczen *uczen : uczniowie) {
         UstawUcznia(uczen, ocena);
+        ZapamietajPrzepelnienia(uczen);
         for (int strona = 0; strona < m_dokument.LiczbaStron(); ++strona)
             pdf.DodajStrone(m_rysownik, strona, !m_naDruku);
     }
@@ -72,9 +80,11 @@ QStringList TCertificateBatch::DoPng(const QString &folder, int dpi, const std::
     TOcena *ocena)
 {
     QStringList written;
+    m_przepelnienia.clear();
     const QDir dir(folder);
     for (TUczen *uczen : uczniowie) {
         UstawUcznia(uczen, ocena);
+        ZapamietajPrzepelnienia(uczen);
         for (int strona = 0; strona < m_dokument.LiczbaStron(); ++strona) {
             const QImage image = RysujStroneDoObrazu(m_rysownik, strona, !m_naDruku, dpi);
             const QString file =

@@ -5,6 +5,7 @@
 // set the view up (the student's values and own formats, the hatching
 // settings), once per student.
 
+#include "certificate/Overflow.h"
 #include "certificate/PagePainter.h"
 #include "certificate/Values.h"
 
@@ -36,16 +37,28 @@ public:
     // Makes the painter draw this student's certificate in this assessment.
     void UstawUcznia(TUczen *uczen, TOcena *ocena);
 
-    // Every page of every student's certificate into one PDF, students in the
-    // given order. Throws StreamWriteError when the file cannot be written.
-    void DoPdf(const QString &path, const std::vector<TUczen *> &uczniowie, TOcena *ocena);
+    // Every page of every student's certificate into one PDF drawn at dpi,
+    // students in the given order. Throws StreamWriteError when the file
+    // cannot be written.
+    void DoPdf(const QString &path, const std::vector<TUczen *> &uczniowie, TOcena *ocena, int dpi = 600);
     // Every page as a PNG file in folder, named "<student Numer>_<page>.png"
     // (pages from 1). Returns the files written; throws StreamWriteError.
     QStringList DoPng(const QString &folder, int dpi, const std::vector<TUczen *> &uczniowie, TOcena *ocena);
 
     TRysownikStrony &Rysownik() { return m_rysownik; }
 
+    // The text blocks that did not fit, of the students drawn by the last
+    // DoPdf or DoPng, in the order they were drawn.
+    struct TPrzepelnienieUcznia
+    {
+        TUczen *uczen = nullptr;
+        TPrzepelnienie pole;
+    };
+    const std::vector<TPrzepelnienieUcznia> &Przepelnienia() const { return m_przepelnienia; }
+
 private:
+    void ZapamietajPrzepelnienia(TUczen *uczen);
+
     const TDokDokument &m_dokument;
     bool m_puste;
     bool m_naDruku;
@@ -53,6 +66,7 @@ private:
     TPustePola m_puste_pola;
     std::vector<std::unique_ptr<TDokFormat>> m_formatyUcznia;
     TRysownikStrony m_rysownik;
+    std::vector<TPrzepelnienieUcznia> m_przepelnienia;
 };
 
 } // namespace werdana

@@ -2,6 +2,7 @@
 
 #include "certificate/Template.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -81,6 +82,16 @@ TPlotno::TPlotno(QPainter &painter) : m_painter(painter) {}
 void TPlotno::SetFont(const QFont &font)
 {
     m_painter.setFont(font);
+    m_fontScale = 1;
+    const QPaintDevice *device = m_painter.device();
+    if (!device || device->logicalDpiY() < PrintResolutionDpi || font.pointSizeF() <= 0)
+        return;
+    // The engine rounds the pixel size (8 pt at 600 dpi is 66.7 pixels and
+    // drawn at 67, 0.04 pt too large); the difference is made up by scaling.
+    const qreal exact = font.pointSizeF() * device->logicalDpiY() / 72.0;
+    const int drawn = QFontInfo(QFont(font, device)).pixelSize();
+    if (drawn > 0)
+        m_fontScale = exact / drawn;
 }
 
 QFont TPlotno::Font() const
@@ -187,6 +198,14 @@ bool TPlotno::UsePictures() const
 
 void TPlotno::DrawText(qreal x, qreal y, const QString &text)
 {
+    if (m_fontScale != 1) {
+        m_painter.save();
+        m_painter.translate(x, y);
+        m_painter.scale(m_fontScale, m_fontScale);
+        m_painter.drawText(QPointF(0, 0), text);
+        m_painter.restore();
+        return;
+    }
     if (!IsRaster(m_painter)) {
         // Printers and PDF keep plain text runs.
         m_painter.drawText(QPointF(x, y), text);
@@ -210,7 +229,7 @@ void TPlotno::DrawRun(qreal start, int y, const QString &text)
     }
     // Word by word: each space gets its natural width plus an even share of
     // the extra room; the remainder goes to the first spaces.
-    const qreal space = Cached(QStringLiteral(" ")).advance;
+    const qreal space = Advance(QStringLiteral(" "));
     const int share = m_extra / m_breaks;
     const int remainder = m_extra % m_breaks;
     qreal pos = start;
@@ -219,7 +238,7 @@ void TPlotno::DrawRun(qreal start, int y, const QString &text)
     for (int i = 0; i < words.size(); ++i) {
         if (!words[i].isEmpty()) {
             DrawText(pos, y, words[i]);
-            pos += Cached(words[i]).advance;
+            pos += Advance(words[i]);
         }
         if (i + 1 < words.size()) {
             int extra = share;
@@ -235,7 +254,7 @@ void TPlotno::DrawRun(qreal start, int y, const QString &text)
 
 int TPlotno::TextWidth(const QString &text) const
 {
-    int width = RoundEven(Cached(text).advance);
+    int width = RoundEven(Advance(text));
     if (m_breaks > 0 && text.contains(QLatin1Char(' ')))
         width += m_extra;
     return width;
@@ -282,9 +301,9 @@ void TPlotno::TextOut(int x, int y, const QString &text)
         image.fill(Qt::transparent);
         {
             QPainter p(&image);
-            p.setFont(m_painter.font());
             p.setPen(m_painter.pen());
             TPlotno inner(p);
+            inner.SetFont(m_painter.font());
             inner.SetJustification(m_extra, m_breaks);
             inner.DrawRun(origin.x(), origin.y(), text);
         }
@@ -552,7 +571,7 @@ void RysujPoleTekstowe(TPlotno &canvas, const TProstokat &rect, const TProstokat
 
 void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, const TProstokat &clip,
     const TDokPole &pole, const TDokFormat &format, const QString &text, double scaleX, double scaleY,
-    const TOpcjeRysowania &opcje)
+    const TOpcjeRysowania &opcje, const std::optional<QRectF> &exact)
 {
     const int width = rect.Right - rect.Left;
     const int height = rect.Bottom - rect.Top;
@@ -568,22 +587,35 @@ void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, con
     const int slotCount = layout.Linijek();
     if (slotCount <= 0)
         return;
-    const int slot = height / slotCount;
-    if (slot <= 0)
+    // Each slot's bottom is rounded on its own from the exact slot height:
+    // a slot height rounded to whole pixels would put every line a little
+    // further off its place than the one below it. What is rounded is the
+    // baseline of the slot's text (lifted above the slot's bottom when dots
+    // run under it), so the text lies within half a pixel of its place.
+    const double bottom = exact ? exact->bottom() : double(rect.Bottom);
+    const double slot = (exact ? exact->height() : double(height)) / slotCount;
+    if (!(slot >= 1))
         return;  // more slots than pixels: nothing readable to draw
+    const bool lifted = format.kropki == KropkiPod;
+    const double liftExact = lifted ? format.odstep * scaleY : 0;
+    const int lift = lifted ? RoundEven(liftExact) : 0;
+    const auto slotBottom = [&](std::int64_t k) {
+        return RoundEven(bottom - double(slotCount - 1 - k) * slot - liftExact) + lift;
+    };
 
     // Slots below what the device shows are skipped at once; a crafted
     // template can have millions of them.
     const TProstokat visible = canvas.Widoczne();
-    int k = slotCount - 1;
+    std::int64_t k = slotCount - 1;
     // One spare slot on either side: glyphs reach a little past their slot.
-    if (std::int64_t(rect.Bottom) - visible.Bottom > 2 * std::int64_t(slot))
-        k -= int(std::min<std::int64_t>(k + 1, (std::int64_t(rect.Bottom) - visible.Bottom) / slot - 2));
-    int y = int(std::int64_t(rect.Bottom) - std::int64_t(slotCount - 1 - k) * slot);
+    const double hidden = (bottom - double(visible.Bottom)) / slot;
+    if (hidden > 2)
+        k -= std::min<std::int64_t>(k + 1, std::int64_t(hidden) - 2);
     for (; k >= 0; --k) {
-        if (std::int64_t(y) + slot < visible.Top)
+        const int y = slotBottom(k);
+        if (double(y) + slot < visible.Top)
             break;  // every slot above lies outside the device too
-        const int top = y - slot;
+        const int top = slotBottom(k - 1);
         int x = rect.Left;
         int room = width;
         if (k == 0) {
@@ -619,7 +651,6 @@ void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, con
             RysujKropki(canvas, x, rect.Right, y);
             canvas.SetFont(formatFont);
         }
-        y = top;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSet>
 #include <QStaticText>
 #include <QString>
@@ -35,6 +36,10 @@ class TDokPole;
 
 // Pixels per inch at which text blocks are wrapped, whatever the screen.
 inline constexpr int ReferencePpi = 96;
+
+// From this resolution on a device prints: fonts are drawn at their exact
+// size rather than at the whole pixel size font engines use.
+inline constexpr int PrintResolutionDpi = 150;
 
 // A length in 0.1 mm as reference pixels (nearest, halves to even).
 std::int32_t ToReferencePixels(std::int32_t tenthsMm);
@@ -70,8 +75,15 @@ public:
 
     QPainter &Painter() const { return m_painter; }
 
+    // Sets the painter's font. Font engines size glyphs in whole device
+    // pixels; on print resolutions the text is scaled back to the exact
+    // size the font asks for (see FontScale).
     void SetFont(const QFont &font);
     QFont Font() const;
+    // The factor between the font's exact size on this device and the whole
+    // pixel size the font engine draws it at; 1 below print resolutions,
+    // where text stays on the pixel grid.
+    qreal FontScale() const { return m_fontScale; }
 
     void SetTextAlign(int flags) { m_align = flags; }
     int TextAlign() const { return m_align; }
@@ -117,6 +129,8 @@ public:
 
 private:
     CachedText &Cached(const QString &text) const;
+    // The advance of a text at the font's exact size.
+    qreal Advance(const QString &text) const { return Cached(text).advance * m_fontScale; }
     TextTable &Table() const;
     bool UsePictures() const;
     // Draws a run from start on the baseline, word by word when justified.
@@ -127,6 +141,7 @@ private:
     mutable TextTable *m_table = nullptr;
     mutable QFont m_tableFont;
     mutable int m_tableGeneration = 0;
+    qreal m_fontScale = 1;
     int m_align = TextAlign::Left;
     QPoint m_current;
     int m_extra = 0;
@@ -234,9 +249,11 @@ void RysujPoleTekstowe(TPlotno &canvas, const TProstokat &rect, const TProstokat
 
 // A text block with its layout, drawn in the canvas font (the format's font
 // at the drawing resolution); wrapping uses the format's font in points.
+// exact is the field's rectangle before rounding to device pixels; the line
+// slots are placed from it (without it, from rect).
 void RysujBlok(TPlotno &canvas, TMultilinia &layout, const TProstokat &rect, const TProstokat &clip,
     const TDokPole &pole, const TDokFormat &format, const QString &text, double scaleX, double scaleY,
-    const TOpcjeRysowania &opcje);
+    const TOpcjeRysowania &opcje, const std::optional<QRectF> &exact = std::nullopt);
 
 // The red frame and band with the overflow warning, drawn by the screen view.
 void OstrzezeniePrzepelnienia(TPlotno &canvas, const TProstokat &fieldRect);

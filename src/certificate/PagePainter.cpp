@@ -262,6 +262,10 @@ bool TRysownikStrony::RysujStrone(QPainter &painter, int nrStrony, bool pelne, c
                     continue;
                 int width = s.x() < 0 ? s.x() + m_dokument->szerokosc : s.x();
                 int height = s.y() < 0 ? s.y() + m_dokument->wysokosc : s.y();
+                // The field before rounding: text block lines are placed from it.
+                const QRectF exact(p.x() * cel.SkalaX + cel.Obszar.Left - cel.PrzesuniecieX,
+                    (p.y() - height) * cel.SkalaY + cel.Obszar.Top - cel.PrzesuniecieY, width * cel.SkalaX,
+                    height * cel.SkalaY);
                 TProstokat r;
                 r.Left = Round(p.x() * cel.SkalaX) + cel.Obszar.Left - cel.PrzesuniecieX;
                 r.Bottom = Round(p.y() * cel.SkalaY) + cel.Obszar.Top - cel.PrzesuniecieY;
@@ -271,7 +275,7 @@ bool TRysownikStrony::RysujStrone(QPainter &painter, int nrStrony, bool pelne, c
                     continue;
                 if (cel.Ekran && !clipBox.IsEmpty() && !Dotyka(r, clipBox))
                     continue;
-                RysujPole(painter, plotno, index, *pole, editable, r, cel, opcje, ppi);
+                RysujPole(painter, plotno, index, *pole, editable, r, exact, cel, opcje, ppi);
                 if (index == aktywne) {
                     aktywneNarysowane = true;
                     if (obszarAktywnego)
@@ -289,7 +293,7 @@ bool TRysownikStrony::RysujStrone(QPainter &painter, int nrStrony, bool pelne, c
 }
 
 void TRysownikStrony::RysujPole(QPainter &painter, TPlotno &plotno, int index, const TDokPole &pole, bool editable,
-    const TProstokat &r, const TCelRysowania &cel, const TOpcjeRysowania &opcje, int ppi)
+    const TProstokat &r, const QRectF &exact, const TCelRysowania &cel, const TOpcjeRysowania &opcje, int ppi)
 {
     if (editable && Pozycjonowanie) {
         const bool moved = index == EdytowanePole;
@@ -330,7 +334,7 @@ void TRysownikStrony::RysujPole(QPainter &painter, TPlotno &plotno, int index, c
         uklad->Linie(format->Czcionka(), tekst);
         plotno.SetFont(CzcionkaDlaUrzadzenia(format->Czcionka(), painter, ppi));
         painter.setPen(Qt::black);
-        RysujBlok(plotno, *uklad, r, cel.Obszar, pole, *format, tekst, cel.SkalaX, cel.SkalaY, opcje);
+        RysujBlok(plotno, *uklad, r, cel.Obszar, pole, *format, tekst, cel.SkalaX, cel.SkalaY, opcje, exact);
         if (cel.Ekran && uklad->Przepelnienie())
             OstrzezeniePrzepelnienia(plotno, r);
         break;

@@ -114,7 +114,7 @@ private:
     void WczytajObrazy();
     void ZbudujUklady();
     void RysujPole(QPainter &painter, TPlotno &plotno, int index, const TDokPole &pole, bool editable,
-        const TProstokat &r, const TCelRysowania &cel, const TOpcjeRysowania &opcje, int ppi);
+        const TProstokat &r, const QRectF &exact, const TCelRysowania &cel, const TOpcjeRysowania &opcje, int ppi);
     void RysujObraz(QPainter &painter, const TDokPole &pole, const TProstokat &r, const TCelRysowania &cel);
     void RysujElipse(QPainter &painter, const TDokPole &pole, const TProstokat &r, const TCelRysowania &cel, int ppi);
     void RysujPasek(QPainter &painter, const TDokPole &pole, const TProstokat &r, const TCelRysowania &cel);

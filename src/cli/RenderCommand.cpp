@@ -3,6 +3,7 @@
 #include "CliCommon.h"
 
 #include "certificate/CertificateBatch.h"
+#include "certificate/Overflow.h"
 #include "certificate/Positions.h"
 #include "certificate/TemplateReader.h"
 #include "certificate/TemplateSets.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <optional>
 
 namespace werdana {
@@ -21,6 +23,7 @@ namespace werdana {
 namespace {
 
 constexpr int DefaultPngDpi = 150;
+constexpr int DefaultPdfDpi = 600;
 constexpr int MinDpi = 10;
 constexpr int MaxDpi = 1200;
 
@@ -72,7 +75,7 @@ int RunRender(const QStringList &arguments)
         return UsageError(QStringLiteral("Polecenie render wymaga jednej z opcji --out PLIK.pdf lub --png KATALOG."));
     if (set && (*set < 0 || *set >= TemplateSetCount))
         return UsageError(QStringLiteral("Opcja --set przyjmuje wartość 0 lub 1."));
-    const int dpi = dpiOption.value_or(DefaultPngDpi);
+    const int dpi = dpiOption.value_or(out.isNull() ? DefaultPngDpi : DefaultPdfDpi);
     if (dpi < MinDpi || dpi > MaxDpi)
         return UsageError(QStringLiteral("Opcja --dpi przyjmuje wartości od %1 do %2.").arg(MinDpi).arg(MaxDpi));
     if (args.size() != 1)
@@ -117,7 +120,7 @@ int RunRender(const QStringList &arguments)
     TCertificateBatch batch(*dokument, folder, pozycje, blank, preprinted);
     try {
         if (!out.isNull()) {
-            batch.DoPdf(out, students, assessment);
+            batch.DoPdf(out, students, assessment, dpi);
         } else {
             if (!QDir().mkpath(png))
                 return Fail(QStringLiteral("Nie można utworzyć katalogu %1.").arg(png));
@@ -126,6 +129,12 @@ int RunRender(const QStringList &arguments)
     } catch (const WerdanaError &e) {
         LogCommandFailure(QStringLiteral("render"), out.isNull() ? png : out, e);
         return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out.isNull() ? png : out));
+    }
+    // The file is written as printed; text that did not fit is named, so
+    // that nobody signs a certificate cut off unseen.
+    for (const auto &przepelnienie : batch.Przepelnienia()) {
+        const QString warning = TekstPrzepelnieniaUcznia(przepelnienie.uczen, przepelnienie.pole);
+        std::fprintf(stderr, "%s\n", warning.toUtf8().constData());
     }
     return ExitOk;
 }

@@ -11,6 +11,7 @@ void LoadProgramSettings()
     config.setReadOnly(true);
     LoadAll(config, Cfg());
     config.Close();
+    LoadDefaultWordsWhenEmpty();
 }
 
 QString ApplySettingOverride(const QString &setting)

@@ -5,7 +5,8 @@
 namespace werdana {
 
 // Loads the configuration variables from the settings store (machine-wide,
-// then the user's) without ever writing it.
+// then the user's) without ever writing it; an empty word list gets the
+// words of "wyrazy.txt".
 void LoadProgramSettings();
 
 // Applies "NAME=VALUE" to the configuration variable stored under NAME, for

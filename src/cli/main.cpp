@@ -34,8 +34,11 @@ const CliCommand commands[] = {
         &RunFill},
     {"render",
         "GRUPA --assessment N (--student N | --all) [--set 0|1] [--blank] [--preprinted] "
-        "(--out PLIK.pdf | --png KATALOG [--dpi N])",
-        "rysuje świadectwa wybranych uczniów tak, jak są drukowane (PDF lub obrazy PNG)", &RunRender},
+        "(--out PLIK.pdf | --png KATALOG) [--dpi N]",
+        "rysuje świadectwa wybranych uczniów tak, jak są drukowane (PDF lub obrazy PNG; --dpi to rozdzielczość "
+        "rysowania, domyślnie 600 dla PDF i 150 dla PNG); tekst, który nie mieści się w polu, wymienia na "
+        "standardowym wyjściu błędów",
+        &RunRender},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",

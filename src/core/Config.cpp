@@ -183,6 +183,16 @@ bool LoadDefaultWords()
     return LoadDefaultWords(Cfg().listaWyrazow, ProgramFolder());
 }
 
+bool LoadDefaultWordsWhenEmpty(QStringList &words, const QString &folder)
+{
+    return words.isEmpty() && LoadDefaultWords(words, folder);
+}
+
+bool LoadDefaultWordsWhenEmpty()
+{
+    return LoadDefaultWordsWhenEmpty(Cfg().listaWyrazow, ProgramFolder());
+}
+
 QString SetConfigValue(ConfigVariables &variables, const QString &name, const QString &value)
 {
     const QString text = value.trimmed();

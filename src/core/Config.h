@@ -97,6 +97,13 @@ void SaveAll();
 bool LoadDefaultWords(QStringList &words, const QString &folder);
 // The same for Cfg().listaWyrazow and the program's folder.
 bool LoadDefaultWords();
+// Every program calls this once its settings are loaded: an empty word list
+// is filled from "wyrazy.txt", so that what is printed never depends on
+// whether the user ever saved a list. A list that holds words is kept.
+// Returns whether the list was filled.
+bool LoadDefaultWordsWhenEmpty(QStringList &words, const QString &folder);
+// The same for Cfg().listaWyrazow and the program's folder.
+bool LoadDefaultWordsWhenEmpty();
 
 // Sets the variable stored under a value name of "Konfiguracja" (flags take
 // 0 or 1, integers decimal or 0x hex) or of "Dane szkoły". Returns a Polish

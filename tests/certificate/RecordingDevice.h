@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@ public:
         QString text;
         QPointF at;
         QFont font;
+        qreal scale = 1;
     };
     struct Shape
     {
@@ -46,10 +48,14 @@ public:
             m_brush = state.brush();
         if (state.state() & DirtyFont)
             m_font = state.font();
+        if (state.state() & DirtyTransform)
+            m_transform = state.transform();
     }
+    // Texts are recorded in device coordinates, with the scale they were
+    // drawn at (fonts are scaled to their exact size on print resolutions).
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        texts.push_back({item.text(), p, item.font()});
+        texts.push_back({item.text(), m_transform.map(p), item.font(), m_transform.m22()});
     }
     void drawRects(const QRectF *rects, int count) override
     {
@@ -140,6 +146,7 @@ private:
     QPen m_pen;
     QBrush m_brush;
     QFont m_font;
+    QTransform m_transform;
 };
 
 class RecordingDevice : public QPaintDevice

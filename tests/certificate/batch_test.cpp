@@ -7,6 +7,7 @@
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
 #include "group/Group.h"
+#include "PdfWords.h"
 #include "TempEnv.h"
 
 #include <QCoreApplication>
@@ -40,42 +41,6 @@ TUczen *AddStudent(TWerdana &group, int numer, const char *surname, const char *
     student->sex = 0;
     group.students.push_back(std::move(student));
     return group.students.back().get();
-}
-
-// A word of a PDF page with its box in points, from pdftotext -bbox.
-struct PdfWord
-{
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-std::vector<std::vector<PdfWord>> PdfPages(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    std::vector<std::vector<PdfWord>> pages;
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (const QString &page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
-        std::vector<PdfWord> words;
-        for (auto it = word.globalMatch(page); it.hasNext();) {
-            const auto m = it.next();
-            words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                m.captured(3).toDouble(), m.captured(4).toDouble()});
-        }
-        pages.push_back(words);
-    }
-    return pages;
-}
-
-const PdfWord *Find(const std::vector<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &w : words)
-        if (w.text == text)
-            return &w;
-    return nullptr;
 }
 
 constexpr double PointsPerTenthMm = 72.0 / 254.0;
@@ -151,22 +116,22 @@ TEST_F(BatchTest, PdfHoldsEveryPageWithTheFilledValuesAtTheirPlaces)
         if (first.Pole(i)->nazwa == "nazwisko")
             nazwisko = first.Pole(i);
     ASSERT_NE(nazwisko, nullptr);
-    const PdfWord *zofia = Find(pages[0], QStringLiteral("Zofia"));
+    const PdfWord *zofia = FindWord(pages[0], QStringLiteral("Zofia"));
     ASSERT_NE(zofia, nullptr);
     EXPECT_GT(zofia->xMin, nazwisko->x * PointsPerTenthMm);
     EXPECT_LT(zofia->xMax, (nazwisko->x + nazwisko->w) * PointsPerTenthMm);
     EXPECT_LT(zofia->yMax, nazwisko->y * PointsPerTenthMm);
     EXPECT_GT(zofia->yMin, (nazwisko->y - nazwisko->h) * PointsPerTenthMm);
-    EXPECT_NE(Find(pages[0], QStringLiteral("Żak")), nullptr);
-    EXPECT_NE(Find(pages[0], QStringLiteral("Krakowie")), nullptr); // a class-wide value
-    EXPECT_NE(Find(pages[0], QStringLiteral("2024")), nullptr);     // the school year
-    EXPECT_NE(Find(pages[0], QStringLiteral("marca")), nullptr);    // built from the birth date
-    EXPECT_NE(Find(pages[1], QStringLiteral("koleżeńska.")), nullptr);
+    EXPECT_NE(FindWord(pages[0], QStringLiteral("Żak")), nullptr);
+    EXPECT_NE(FindWord(pages[0], QStringLiteral("Krakowie")), nullptr); // a class-wide value
+    EXPECT_NE(FindWord(pages[0], QStringLiteral("2024")), nullptr);     // the school year
+    EXPECT_NE(FindWord(pages[0], QStringLiteral("marca")), nullptr);    // built from the birth date
+    EXPECT_NE(FindWord(pages[1], QStringLiteral("koleżeńska.")), nullptr);
 
     // The second student follows, without the first one's texts.
-    EXPECT_NE(Find(pages[2], QStringLiteral("Adamski")), nullptr);
-    EXPECT_EQ(Find(pages[3], QStringLiteral("koleżeńska.")), nullptr);
-    EXPECT_NE(Find(pages[2], QStringLiteral("Krakowie")), nullptr);
+    EXPECT_NE(FindWord(pages[2], QStringLiteral("Adamski")), nullptr);
+    EXPECT_EQ(FindWord(pages[3], QStringLiteral("koleżeńska.")), nullptr);
+    EXPECT_NE(FindWord(pages[2], QStringLiteral("Krakowie")), nullptr);
 }
 
 TEST_F(BatchTest, BlankAndPreprintedForms)
@@ -181,15 +146,15 @@ TEST_F(BatchTest, BlankAndPreprintedForms)
     }
     const auto blankPages = PdfPages(m_env.file("pusty.pdf"));
     ASSERT_EQ(blankPages.size(), 2u);
-    EXPECT_EQ(Find(blankPages[0], QStringLiteral("Zofia")), nullptr);
-    EXPECT_NE(Find(blankPages[0], QStringLiteral("ŚWIADECTWO")), nullptr);
+    EXPECT_EQ(FindWord(blankPages[0], QStringLiteral("Zofia")), nullptr);
+    EXPECT_NE(FindWord(blankPages[0], QStringLiteral("ŚWIADECTWO")), nullptr);
 
     TCertificateBatch preprinted(*m_doc, m_folder, pozycje, false, true);
     preprinted.DoPdf(m_env.file("nadruk.pdf"), {m_zofia}, m_assessment);
     const auto printed = PdfPages(m_env.file("nadruk.pdf"));
     ASSERT_EQ(printed.size(), 2u);
-    EXPECT_NE(Find(printed[0], QStringLiteral("Zofia")), nullptr);
-    EXPECT_EQ(Find(printed[0], QStringLiteral("ŚWIADECTWO")), nullptr);
+    EXPECT_NE(FindWord(printed[0], QStringLiteral("Zofia")), nullptr);
+    EXPECT_EQ(FindWord(printed[0], QStringLiteral("ŚWIADECTWO")), nullptr);
 }
 
 TEST_F(BatchTest, PngPagesPerStudent)
@@ -225,9 +190,9 @@ TEST_F(BatchTest, CommandLineRender)
         0);
     const auto pages = PdfPages(pdf);
     ASSERT_EQ(pages.size(), 6u);
-    EXPECT_NE(Find(pages[0], QStringLiteral("Adamski")), nullptr); // list order
-    EXPECT_NE(Find(pages[2], QStringLiteral("Łuczak")), nullptr);
-    EXPECT_NE(Find(pages[4], QStringLiteral("Żak")), nullptr);
+    EXPECT_NE(FindWord(pages[0], QStringLiteral("Adamski")), nullptr); // list order
+    EXPECT_NE(FindWord(pages[2], QStringLiteral("Łuczak")), nullptr);
+    EXPECT_NE(FindWord(pages[4], QStringLiteral("Żak")), nullptr);
 
     EXPECT_EQ(run({QStringLiteral("--assessment"), QStringLiteral("3"), QStringLiteral("--student"),
                   QStringLiteral("1"), QStringLiteral("--png"), m_env.file("obrazy"), QStringLiteral("--dpi"),

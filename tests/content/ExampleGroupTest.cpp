@@ -60,8 +60,8 @@ TEST(ExampleGroup, ReadsWithAPlausibleClass)
     }
     EXPECT_GT(girls, 0);
     EXPECT_GT(boys, 0);
-    EXPECT_GT(withNameForms, 0);
-    EXPECT_LT(withNameForms, int(group->students.size()));
+    // Every student is named by name in the certificate's sentences.
+    EXPECT_EQ(withNameForms, int(group->students.size()));
 }
 
 TEST(ExampleGroup, EveryStudentIsAssessedAndFilled)
@@ -73,6 +73,7 @@ TEST(ExampleGroup, EveryStudentIsAssessedAndFilled)
     EXPECT_EQ(group->currentAssessment, assessment.Numer);
     EXPECT_EQ(FromWin1250(assessment.stageName), QStringLiteral("klasa II"));
     EXPECT_FALSE(GetValue(assessment.values, "sp_nr").empty());
+    EXPECT_EQ(FromWin1250(GetValue(assessment.values, "sp_przed")), QStringLiteral("Szkoła Podstawowa"));
     EXPECT_EQ(CountLinkedElements(assessment), 2);
 
     for (auto &student : group->students) {

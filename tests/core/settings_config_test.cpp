@@ -231,4 +231,12 @@ TEST_F(SettingsConfig, DefaultWordsComeFromTheWordFile)
 
     EXPECT_TRUE(LoadDefaultWords(words, env.path()));
     EXPECT_EQ(words, (QStringList{"a", "bo", "że", "ślą"}));
+
+    // At start only an empty list takes the file's words; a saved list stays.
+    QStringList saved{"oraz"};
+    EXPECT_FALSE(LoadDefaultWordsWhenEmpty(saved, env.path()));
+    EXPECT_EQ(saved, QStringList{"oraz"});
+    QStringList empty;
+    EXPECT_TRUE(LoadDefaultWordsWhenEmpty(empty, env.path()));
+    EXPECT_EQ(empty, (QStringList{"a", "bo", "że", "ślą"}));
 }

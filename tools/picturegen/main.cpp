@@ -4,6 +4,9 @@
 //
 //   picturegen OUTPUT_FOLDER
 
+#include "Emblem.h"
+#include "SchoolBadge.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -84,83 +87,6 @@ QImage Guilloche(const QColor &paper, const QColor &ink1, const QColor &ink2, bo
     return Indexed(image);
 }
 
-// A stylised crowned eagle in black on white (white is see-through).
-QImage Emblem()
-{
-    const int w = 240, h = 280;
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const auto mirror = [&](const QPolygonF &half) {
-        p.drawPolygon(half);
-        QPolygonF other;
-        for (const QPointF &pt : half)
-            other << QPointF(w - pt.x(), pt.y());
-        p.drawPolygon(other);
-    };
-    // crown
-    p.drawPolygon(QPolygonF({{96, 52}, {100, 22}, {110, 40}, {120, 14}, {130, 40}, {140, 22}, {144, 52}}));
-    // head and beak
-    p.drawEllipse(QPointF(118, 70), 17, 15);
-    p.drawPolygon(QPolygonF({{106, 64}, {88, 72}, {104, 80}}));
-    // body
-    p.drawEllipse(QPointF(120, 140), 34, 58);
-    // wings: feathers fanning out and down
-    for (int i = 0; i < 5; ++i) {
-        const double y = 92 + i * 20;
-        mirror(QPolygonF({{100, y}, {20 + i * 6.0, y - 18 + i * 8}, {14 + i * 8.0, y + 6 + i * 6}, {100, y + 18}}));
-    }
-    // tail
-    p.drawPolygon(QPolygonF({{100, 190}, {84, 246}, {104, 236}, {120, 258}, {136, 236}, {156, 246}, {140, 190}}));
-    // legs and talons
-    mirror(QPolygonF({{104, 186}, {70, 214}, {60, 232}, {72, 226}, {76, 238}, {84, 222}, {110, 200}}));
-    // the white eye
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(112, 66), 3, 3);
-    p.end();
-    return Indexed(image);
-}
-
-// The school badge: an open book under a star, in a ring.
-QImage SchoolBadge()
-{
-    const int s = 240;
-    QImage image(s, s, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor navy(20, 40, 110);
-    p.setPen(QPen(navy, 8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(s / 2.0, s / 2.0), 108, 108);
-    p.setPen(QPen(navy, 3));
-    p.drawEllipse(QPointF(s / 2.0, s / 2.0), 94, 94);
-    // book
-    p.setPen(QPen(navy, 4));
-    p.setBrush(QColor(230, 235, 250));
-    p.drawPolygon(QPolygonF({{120, 150}, {60, 130}, {60, 180}, {120, 196}}));
-    p.drawPolygon(QPolygonF({{120, 150}, {180, 130}, {180, 180}, {120, 196}}));
-    for (int i = 0; i < 3; ++i) {
-        p.drawLine(QPointF(70, 145 + i * 12), QPointF(110, 158 + i * 12));
-        p.drawLine(QPointF(130, 158 + i * 12), QPointF(170, 145 + i * 12));
-    }
-    // star
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double r = i % 2 ? 14 : 34;
-        star << QPointF(120 + r * std::cos(a), 82 + r * std::sin(a));
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 30, 40));
-    p.drawPolygon(star);
-    p.end();
-    return Indexed(image);
-}
-
 bool Save(const QImage &image, const QString &path)
 {
     if (image.save(path, "PNG", 9))
@@ -184,7 +110,7 @@ int main(int argc, char **argv)
     ok = Save(Guilloche(QColor(244, 247, 252), QColor(190, 206, 232), QColor(232, 200, 214), false),
              out + "gilosz_szkolny.png")
         && ok;
-    ok = Save(Emblem(), out + "godlo.png") && ok;
-    ok = Save(SchoolBadge(), out + "znak_szkoly.png") && ok;
+    ok = Save(DrawEmblem(1000), out + "godlo.png") && ok;
+    ok = Save(DrawSchoolBadge(1040), out + "znak_szkoly.png") && ok;
     return ok ? 0 : 1;
 }
