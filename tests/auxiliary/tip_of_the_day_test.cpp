@@ -32,7 +32,11 @@ QStringList numbered(int count)
 class TipWindowTest : public ::testing::Test
 {
 protected:
-    TipWindowTest() { AuxiliaryTestApp(); }
+    TipWindowTest()
+    {
+        AuxiliaryTestApp();
+        owner = new QWidget;
+    }
     ~TipWindowTest() override { delete owner; }
 
     // Runs the events until the window closed and destroyed itself.
@@ -42,7 +46,7 @@ protected:
     }
 
     ConfigVariables settings;
-    QWidget *owner = new QWidget;
+    QWidget *owner = nullptr;
 };
 
 } // namespace
