@@ -36,7 +36,8 @@ bool MayRememberRecentFile(const QString &path)
 QString FloppyFolder()
 {
     for (const MountEntry &mount : CurrentMountTable()) {
-        if (!mount.removable || mount.mountPoint.isEmpty())
+        // A mount point that is no folder (a file bound there) holds no files.
+        if (!mount.removable || !QFileInfo(mount.mountPoint).isDir())
             continue;
         QString folder = mount.mountPoint;
         if (!folder.endsWith(QLatin1Char('/')))

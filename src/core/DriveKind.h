@@ -21,7 +21,8 @@ bool MayRememberRecentFile(const QString &path);
 
 // The folder where the first mounted removable medium (USB stick, SD card)
 // of the mount table is mounted, with a trailing '/'; the program's floppy
-// disk commands work there. Empty when no removable medium is mounted.
+// disk commands work there. Empty when no removable medium is mounted (or
+// none of their mount points is a folder).
 QString FloppyFolder();
 
 } // namespace werdana

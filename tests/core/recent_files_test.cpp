@@ -211,15 +211,27 @@ TEST(RecentFiles, TheListSurvivesTheStoreAndMissingFilesAreNotLoaded)
 
 TEST(DriveKind, TheFloppyIsTheFirstMountedRemovableMedium)
 {
-    {
-        const MountTable mounts(SchoolMounts);
-        EXPECT_EQ(FloppyFolder(), QStringLiteral("/media/ala/PENDRIVE/"));
-    }
-    {
-        const MountTable mounts({{"/", "/dev/sda1", "ext4", false}, {"/mnt/nfs", "serwer:/d", "nfs", false}});
-        EXPECT_EQ(FloppyFolder(), QString()) << "no removable medium mounted";
-    }
     TempEnv env;
-    const FakeMounts stick(env.path(), true);
+    const QString stick = QDir(env.path()).canonicalPath() + QStringLiteral("/PENDRIVE");
+    const QString card = QDir(env.path()).canonicalPath() + QStringLiteral("/KARTA SD");
+    ASSERT_TRUE(QDir().mkpath(stick) && QDir().mkpath(card));
+    struct Row
+    {
+        std::vector<MountEntry> mounts;
+        QString floppy;
+    } rows[] = {
+        {SchoolMounts, QString()}, // its removable mount points are no folders here
+        {{{"/", "/dev/sda1", "ext4", false}, {"/mnt/nfs", "serwer:/d", "nfs", false}}, QString()},
+        {{{"/", "/dev/sda1", "ext4", false}, {stick, "/dev/sdb1", "vfat", true}, {card, "/dev/mmcblk0p1", "exfat", true}},
+            stick + QLatin1Char('/')},
+        {{{card + QLatin1Char('/'), "/dev/mmcblk0p1", "exfat", true}, {stick, "/dev/sdb1", "vfat", true}},
+            card + QLatin1Char('/')},
+        {{{"/media/ala/gone", "/dev/sdc1", "vfat", true}, {stick, "/dev/sdb1", "vfat", true}}, stick + QLatin1Char('/')},
+    };
+    for (const Row &row : rows) {
+        const MountTable mounts(row.mounts);
+        EXPECT_EQ(FloppyFolder(), row.floppy);
+    }
+    const FakeMounts fake(env.path(), true);
     EXPECT_EQ(FloppyFolder(), QDir(env.path()).canonicalPath() + QLatin1Char('/'));
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+
+class QLabel;
+
+namespace werdana {
+
+// The picture shown while the program starts: no frame, on top, centred on
+// the screen. It stays at least minimumTime and after that until it is asked
+// to close (when the main window first shows); then it destroys itself.
+class TSplashScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds MinimumTime {1500};
+
+    // "splash_<major version>.png" beside the program.
+    static QString DefaultPicturePath();
+
+    explicit TSplashScreen(const QString &picturePath = DefaultPicturePath(),
+        std::chrono::milliseconds minimumTime = MinimumTime);
+
+    bool hasPicture() const { return !m_picture.isNull(); }
+    bool closeRequested() const { return m_closeRequested; }
+    bool minimumTimeOver() const { return m_timerFired; }
+
+    // Without a picture the window stays hidden: there is nothing to show.
+    void setVisible(bool visible) override;
+
+public slots:
+    // The same as close(): the window closes now when the minimum time is
+    // over, else as soon as it is.
+    void requestClose();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void timerFired();
+
+    QPixmap m_picture;
+    QLabel *m_image = nullptr;
+    QTimer m_timer;
+    bool m_timerFired = false;
+    bool m_closeRequested = false;
+};
+
+} // namespace werdana
