@@ -137,8 +137,9 @@ TEST_F(StudentDialogTest, ConfirmingChecksEachRuleInTurn)
         EXPECT_EQ(messages.shown[0].caption, c.caption);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focusedName);
-        if (c.tab >= 0)
+        if (c.tab >= 0) {
             EXPECT_EQ(dialog.tabs()->currentIndex(), c.tab);
+        }
         EXPECT_TRUE(student->pd(PdNazwisko).empty()) << "nothing is written before every check passed";
     }
 }
@@ -234,11 +235,12 @@ TEST_F(StudentDialogTest, PeselThatDisagreesWithDateOrSexAsks)
             EXPECT_EQ(m.caption, QStringLiteral("Pytanie"));
             EXPECT_EQ(m.buttons, MessageButtons::YesNoCancel);
         }
-        if (c.questions > 0)
+        if (c.questions > 0) {
             EXPECT_TRUE(messages.shown[0].text.contains(c.sex == SexMale && c.pesel == GirlPesel
                     ? QStringLiteral("Płeć zapisana w numerze PESEL (K)")
                     : QStringLiteral("Data urodzenia zapisana w numerze PESEL (2015-11-23)")))
                 << messages.shown[0].text.toStdString();
+        }
         EXPECT_EQ(QString::fromStdString(fresh->pd(PdDataUrodzenia)), c.storedDate);
         EXPECT_EQ(fresh->sex, c.storedSex);
     }
