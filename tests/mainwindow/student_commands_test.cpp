@@ -31,6 +31,9 @@ namespace {
 class StudentCommandsTest : public ::testing::Test
 {
 protected:
+    // First, so that the application exists before any widget member.
+    MainWindowEnv env;
+
     StudentCommandsTest()
     {
         TestApp();
@@ -80,7 +83,6 @@ protected:
         return out;
     }
 
-    TempEnv env;
     MessageRecorder messages;
     GroupDocument document;
     StudentTree tree{document};

@@ -44,6 +44,9 @@ const QString BoyPesel = withCheckDigit(QStringLiteral("1531230123"));
 class StudentDialogTest : public ::testing::Test
 {
 protected:
+    // First, so that the application exists before any widget member.
+    MainWindowEnv env;
+
     StudentDialogTest()
     {
         TestApp();
@@ -71,7 +74,6 @@ protected:
         box(d, PdMiejsceUrodzenia)->setEditText(QStringLiteral("Gdańsk"));
     }
 
-    TempEnv env;
     MessageRecorder messages;
     std::unique_ptr<TWerdana> group;
     std::unique_ptr<TUczen> student;

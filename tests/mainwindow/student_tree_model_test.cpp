@@ -17,6 +17,9 @@ namespace {
 class StudentTreeModelTest : public ::testing::Test
 {
 protected:
+    // First, so that the application exists before any widget member.
+    MainWindowEnv env;
+
     StudentTreeModelTest()
     {
         TestApp();
