@@ -35,8 +35,8 @@ StudentTree::StudentTree(GroupDocument &document, QWidget *parent) : QTreeView(p
     m_model = new StudentTreeModel(document, this);
     m_model->setIcons(GroupNodeIcon(), StudentNodeIcon());
     m_model->setSortCriterion(Cfg().kryteriumSortowania);
+    createMenu(); // before the model: setting it reports a current node
     setModel(m_model);
-    createMenu();
 
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) { expand(index); });
     connect(m_model, &QAbstractItemModel::modelReset, this, &StudentTree::afterReset);
