@@ -280,6 +280,7 @@ TEST_F(StudentCommandsTest, TreeSelectionAndMenu)
     // A double click runs the edit action.
     script.then([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     const QModelIndex adamska = tree.studentModel()->index(0, 0, tree.studentModel()->groupIndex());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(adamska).center());
     QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(adamska).center());
     EXPECT_EQ(script.pending(), 0);
 

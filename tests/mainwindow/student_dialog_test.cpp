@@ -225,6 +225,7 @@ TEST_F(StudentDialogTest, PeselThatDisagreesWithDateOrSexAsks)
         SCOPED_TRACE(c.what);
         messages.shown.clear();
         messages.answers = c.answers;
+        TDaneUczniaWDN::SetLastBirthDate(QDate(2016, 5, 4));
         auto fresh = AddStudent(*group);
         TDaneUczniaWDN dialog(*fresh, true, *group);
         fillRequired(dialog);
@@ -293,7 +294,7 @@ TEST_F(StudentDialogTest, TypingAids)
     EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdNazwisko));
 
     // Enter moves on; a name gets its capital when left the first time only.
-    QTest::keyClicks(edit(dialog, PdNazwisko), QStringLiteral("zając"));
+    edit(dialog, PdNazwisko)->setText(QStringLiteral("zając"));
     QTest::keyClick(edit(dialog, PdNazwisko), Qt::Key_Return);
     EXPECT_EQ(edit(dialog, PdNazwisko)->text(), QStringLiteral("Zając"));
     EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdImie));
