@@ -1,0 +1,397 @@
+#include "ClassFixture.h"
+#include "MessageRecorder.h"
+#include "TempEnv.h"
+#include "MainWindowTestSupport.h"
+#include "WidgetTestApp.h"
+
+#include "core/Config.h"
+#include "core/Support.h"
+#include "core/TConfig.h"
+#include "group/GroupOperations.h"
+#include "mainwindow/DeclensionForm.h"
+#include "mainwindow/StudentDataForm.h"
+#include "mainwindow/models/RememberedPlaces.h"
+#include "widgets/LetterList.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace werdana;
+using namespace class_fixture;
+
+namespace {
+
+QString withCheckDigit(const QString &ten)
+{
+    static constexpr int weights[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += weights[i] * (ten.at(i).unicode() - '0');
+    return ten + QString::number((10 - sum % 10) % 10);
+}
+
+// A PESEL of a girl born on 2016-05-04, and of a boy born on 2015-11-23.
+const QString GirlPesel = withCheckDigit(QStringLiteral("1625041234"));
+const QString BoyPesel = withCheckDigit(QStringLiteral("1531230123"));
+
+class StudentDialogTest : public ::testing::Test
+{
+protected:
+    // First, so that the application exists before any widget member.
+    MainWindowEnv env;
+
+    StudentDialogTest()
+    {
+        TestApp();
+        Cfg() = ConfigVariables();
+        MainConfig().Close();
+        group = SmallClass();
+        student = AddStudent(*group);
+        TDaneUczniaWDN::SetLastBirthDate(QDate(2016, 5, 4));
+    }
+    ~StudentDialogTest() override
+    {
+        Cfg() = ConfigVariables();
+        MainConfig().Close();
+    }
+
+    static QLineEdit *edit(TDaneUczniaWDN &d, PersonalField f) { return qobject_cast<QLineEdit *>(d.fieldControl(f)); }
+    static QComboBox *box(TDaneUczniaWDN &d, PersonalField f) { return qobject_cast<QComboBox *>(d.fieldControl(f)); }
+
+    // Fills what a new student must have.
+    static void fillRequired(TDaneUczniaWDN &d)
+    {
+        edit(d, PdNazwisko)->setText(QStringLiteral("Wiśniewska"));
+        edit(d, PdImie)->setText(QStringLiteral("Łucja"));
+        d.sexBox()->setCurrentIndex(SexFemale);
+        box(d, PdMiejsceUrodzenia)->setEditText(QStringLiteral("Gdańsk"));
+    }
+
+    MessageRecorder messages;
+    std::unique_ptr<TWerdana> group;
+    std::unique_ptr<TUczen> student;
+};
+
+TEST_F(StudentDialogTest, ConfirmingChecksEachRuleInTurn)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(TDaneUczniaWDN &)> change;
+        QString message;
+        QString caption;
+        QString focusedName; // the control that gets the caret
+        int tab;             // the tab shown, -1 for the top part
+    };
+    const QString missing = QStringLiteral("Brak wymaganej informacji");
+    const Case cases[] = {
+        {"register number of another student",
+            [](TDaneUczniaWDN &d) { edit(d, PdNrWDzienniku)->setText(QStringLiteral("3")); },
+            QStringLiteral("Podany numer w dzienniku jest już używany przez poniższego ucznia:\r\nJan Kowalski"),
+            QStringLiteral("Informacja"), QStringLiteral("NrDziennika"), 0},
+        {"evidence number of another student",
+            [](TDaneUczniaWDN &d) { edit(d, PdNrEwidencyjny)->setText(QStringLiteral("E/2")); },
+            QStringLiteral("Podany numer ewidencyjny jest już używany przez poniższego ucznia:\r\nJan Kowalski"),
+            QStringLiteral("Informacja"), QStringLiteral("NrEwidencyjny"), 0},
+        {"first conflict in group order wins",
+            [](TDaneUczniaWDN &d) {
+                edit(d, PdNrEwidencyjny)->setText(QStringLiteral("E/2"));
+                edit(d, PdNrWDzienniku)->setText(QStringLiteral("12"));
+            },
+            QStringLiteral("Podany numer w dzienniku jest już używany przez poniższego ucznia:\r\nZofia Nowak"),
+            QStringLiteral("Informacja"), QStringLiteral("NrDziennika"), 0},
+        {"first name", [](TDaneUczniaWDN &d) { edit(d, PdImie)->clear(); },
+            QStringLiteral("Należy podać imię ucznia."), missing, QStringLiteral("Imie"), -1},
+        {"surname", [](TDaneUczniaWDN &d) { edit(d, PdNazwisko)->clear(); },
+            QStringLiteral("Należy podać nazwisko ucznia."), missing, QStringLiteral("Nazwisko"), -1},
+        {"sex", [](TDaneUczniaWDN &d) { d.sexBox()->setCurrentIndex(-1); }, QStringLiteral("Należy podać płeć ucznia."),
+            missing, QStringLiteral("Plec"), -1},
+        {"birthplace", [](TDaneUczniaWDN &d) { box(d, PdMiejsceUrodzenia)->setEditText(QString()); },
+            QStringLiteral("Należy podać miejsce urodzenia ucznia."), missing, QStringLiteral("MiejsceUrodzenia"), -1},
+        {"PESEL with a wrong check digit",
+            [](TDaneUczniaWDN &d) { edit(d, PdPesel)->setText(GirlPesel.left(10) + QString::number((GirlPesel.right(1).toInt() + 1) % 10)); },
+            QStringLiteral("Nieprawidłowy numer PESEL."), QString(), QStringLiteral("Pesel"), 3},
+        {"PESEL of ten digits", [](TDaneUczniaWDN &d) { edit(d, PdPesel)->setText(GirlPesel.left(10)); },
+            QStringLiteral("Nieprawidłowy numer PESEL."), QString(), QStringLiteral("Pesel"), 3},
+        {"postal code typed in part", [](TDaneUczniaWDN &d) { edit(d, PdKodPocztowy)->setText(QStringLiteral("31-1")); },
+            QStringLiteral("Kod pocztowy należy podać w całości, w postaci 00-000."), QStringLiteral("Informacja"),
+            QStringLiteral("KodPocztowy"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        TDaneUczniaWDN dialog(*student, true, *group);
+        ASSERT_TRUE(ShowActive(dialog));
+        fillRequired(dialog);
+        c.change(dialog);
+        dialog.okButton()->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, c.message);
+        EXPECT_EQ(messages.shown[0].caption, c.caption);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focusedName);
+        if (c.tab >= 0) {
+            EXPECT_EQ(dialog.tabs()->currentIndex(), c.tab);
+        }
+        EXPECT_TRUE(student->pd(PdNazwisko).empty()) << "nothing is written before every check passed";
+    }
+}
+
+TEST_F(StudentDialogTest, ValidInputIsAcceptedAndWrittenBack)
+{
+    struct Case
+    {
+        const char *what;
+        bool checkPesel;
+        std::function<void(TDaneUczniaWDN &)> change;
+    };
+    const Case cases[] = {
+        {"a valid PESEL", true, [](TDaneUczniaWDN &d) { edit(d, PdPesel)->setText(GirlPesel); }},
+        {"any text with the check off", false,
+            [](TDaneUczniaWDN &d) { edit(d, PdPesel)->setText(QStringLiteral("123")); }},
+        {"register number with a blank differs from 3", true,
+            [](TDaneUczniaWDN &d) { edit(d, PdNrEwidencyjny)->setText(QStringLiteral("E/2 ")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        Cfg().sprawdzajPesel = c.checkPesel;
+        auto fresh = AddStudent(*group);
+        TDaneUczniaWDN dialog(*fresh, true, *group);
+        fillRequired(dialog);
+        c.change(dialog);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), TDaneUczniaWDN::Confirmed);
+        EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fresh->pd(PdNazwisko), w(QStringLiteral("Wiśniewska")));
+        EXPECT_EQ(fresh->pd(PdDataUrodzenia), "2016-05-04");
+        EXPECT_EQ(fresh->sex, SexFemale);
+        EXPECT_EQ(fresh->voivodeship, 0);
+    }
+
+    // Digits only where the Part says so.
+    TDaneUczniaWDN dialog(*student, true, *group);
+    for (PersonalField f : {PdNrWDzienniku, PdNrLokalu, PdPesel}) {
+        QTest::keyClicks(edit(dialog, f), QStringLiteral("1a2"));
+        EXPECT_EQ(edit(dialog, f)->text(), QStringLiteral("12"));
+    }
+    QTest::keyClicks(edit(dialog, PdNrDomu), QStringLiteral("12a"));
+    EXPECT_EQ(edit(dialog, PdNrDomu)->text(), QStringLiteral("12a"));
+}
+
+TEST_F(StudentDialogTest, OwnNumbersOfTheEditedStudentAreAccepted)
+{
+    TUczen &kowalski = *group->students[1];
+    TDaneUczniaWDN dialog(kowalski, false, *group);
+    EXPECT_EQ(edit(dialog, PdNrWDzienniku)->text(), QStringLiteral("3"));
+    EXPECT_FALSE(dialog.addAnotherButton()->isVisibleTo(&dialog));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), TDaneUczniaWDN::Confirmed);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StudentDialogTest, PeselThatDisagreesWithDateOrSexAsks)
+{
+    struct Case
+    {
+        const char *what;
+        QString pesel;
+        int sex;
+        std::deque<MessageResult> answers;
+        int questions;
+        bool confirmed;
+        QString storedDate;
+        int storedSex;
+    };
+    const Case cases[] = {
+        {"agreeing", GirlPesel, SexFemale, {}, 0, true, QStringLiteral("2016-05-04"), SexFemale},
+        {"date corrected", BoyPesel, SexMale, {MessageResult::Yes}, 1, true, QStringLiteral("2015-11-23"), SexMale},
+        {"date kept", BoyPesel, SexMale, {MessageResult::No}, 1, true, QStringLiteral("2016-05-04"), SexMale},
+        {"back to the dialog", BoyPesel, SexMale, {MessageResult::Cancel}, 1, false, QString(), SexUnknown},
+        {"sex corrected", GirlPesel, SexMale, {MessageResult::Yes}, 1, true, QStringLiteral("2016-05-04"), SexFemale},
+        {"both asked", BoyPesel, SexFemale, {MessageResult::Yes, MessageResult::No}, 2, true,
+            QStringLiteral("2015-11-23"), SexFemale},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        messages.answers = c.answers;
+        TDaneUczniaWDN::SetLastBirthDate(QDate(2016, 5, 4));
+        auto fresh = AddStudent(*group);
+        TDaneUczniaWDN dialog(*fresh, true, *group);
+        fillRequired(dialog);
+        dialog.sexBox()->setCurrentIndex(c.sex);
+        edit(dialog, PdPesel)->setText(c.pesel);
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == TDaneUczniaWDN::Confirmed, c.confirmed);
+        ASSERT_EQ(messages.shown.size(), c.questions);
+        for (const ShownMessage &m : messages.shown) {
+            EXPECT_EQ(m.caption, QStringLiteral("Pytanie"));
+            EXPECT_EQ(m.buttons, MessageButtons::YesNoCancel);
+        }
+        if (c.questions > 0) {
+            EXPECT_TRUE(messages.shown[0].text.contains(c.sex == SexMale && c.pesel == GirlPesel
+                    ? QStringLiteral("Płeć zapisana w numerze PESEL (K)")
+                    : QStringLiteral("Data urodzenia zapisana w numerze PESEL (2015-11-23)")))
+                << messages.shown[0].text.toStdString();
+        }
+        EXPECT_EQ(QString::fromStdString(fresh->pd(PdDataUrodzenia)), c.storedDate);
+        EXPECT_EQ(fresh->sex, c.storedSex);
+    }
+}
+
+TEST_F(StudentDialogTest, OpeningShowsTheStudentAndTheAddModeExtras)
+{
+    TUczen &nowak = *group->students[0];
+    nowak.pd(PdDataUrodzenia) = "2015-02-03";
+    nowak.pd(PdKodPocztowy) = "31-150";
+    nowak.voivodeship = VoivodeshipUnknown;
+    nowak.annotation = true;
+    {
+        TDaneUczniaWDN dialog(nowak, false, *group);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dane ucznia"));
+        EXPECT_EQ(dialog.birthDateEdit()->date(), QDate(2015, 2, 3));
+        EXPECT_EQ(edit(dialog, PdKodPocztowy)->text(), QStringLiteral("31-150"));
+        EXPECT_EQ(dialog.sexBox()->currentText(), QStringLiteral("K"));
+        EXPECT_EQ(dialog.voivodeshipBox()->currentIndex(), 0);
+        EXPECT_TRUE(dialog.annotationBox()->isChecked());
+        EXPECT_FALSE(dialog.tabs()->isTabVisible(4)) << "no data protection values: tab hidden";
+        EXPECT_GE(dialog.minimumWidth(), 368);
+        EXPECT_GE(dialog.minimumHeight(), 430);
+    }
+    nowak.pd(PdZrodloDanych) = "od rodzica";
+    {
+        TDaneUczniaWDN dialog(nowak, false, *group);
+        EXPECT_TRUE(dialog.tabs()->isTabVisible(4));
+    }
+
+    TDaneUczniaWDN add(*student, true, *group);
+    EXPECT_TRUE(add.addAnotherButton()->isVisibleTo(&add));
+    EXPECT_EQ(add.birthDateEdit()->date(), QDate(2016, 5, 4)) << "the last birth date entered";
+    EXPECT_EQ(add.sexBox()->currentIndex(), -1);
+    EXPECT_EQ(edit(add, PdDataWprowadzenia)->text().left(10), DateToText(QDate::currentDate()));
+    EXPECT_TRUE(edit(add, PdDataWprowadzenia)->isReadOnly());
+    EXPECT_EQ(edit(add, PdIdentyfikatorUzytkownika)->text(), WindowsUserName());
+    EXPECT_EQ(edit(add, PdZrodloDanych)->text(), QStringLiteral("od osoby, której dane dotyczą"));
+    EXPECT_EQ(edit(add, PdKodPocztowy)->text(), QStringLiteral("-"));
+    EXPECT_TRUE(add.entry().field(PdKodPocztowy).isEmpty());
+}
+
+TEST_F(StudentDialogTest, TypingAids)
+{
+    TDaneUczniaWDN dialog(*student, true, *group);
+    ASSERT_TRUE(ShowActive(dialog));
+    // The caret starts in the first empty required field.
+    EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdNazwisko));
+
+    // Enter moves on; a name gets its capital when left the first time only.
+    edit(dialog, PdNazwisko)->setText(QStringLiteral("zając"));
+    QTest::keyClick(edit(dialog, PdNazwisko), Qt::Key_Return);
+    EXPECT_EQ(edit(dialog, PdNazwisko)->text(), QStringLiteral("Zając"));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdImie));
+    EXPECT_TRUE(dialog.isVisible());
+    edit(dialog, PdNazwisko)->setFocus();
+    edit(dialog, PdNazwisko)->setText(QStringLiteral("von Zając"));
+    QTest::keyClick(edit(dialog, PdNazwisko), Qt::Key_Return);
+    EXPECT_EQ(edit(dialog, PdNazwisko)->text(), QStringLiteral("von Zając"));
+
+    // Place boxes get a capital at every exit.
+    box(dialog, PdMiejsceUrodzenia)->setFocus();
+    box(dialog, PdMiejsceUrodzenia)->setEditText(QStringLiteral("łódź"));
+    QTest::keyClick(box(dialog, PdMiejsceUrodzenia), Qt::Key_Return);
+    EXPECT_EQ(box(dialog, PdMiejsceUrodzenia)->currentText(), QStringLiteral("Łódź"));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.voivodeshipBox());
+
+    // From the last field of the top part Enter goes on to the first tab.
+    QTest::keyClick(dialog.voivodeshipBox(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdNrEwidencyjny));
+    // ... and from the last field of a tab to the next tab.
+    edit(dialog, PdNrWDzienniku)->setFocus();
+    QTest::keyClick(edit(dialog, PdNrWDzienniku), Qt::Key_Return);
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdUlica));
+
+    // A valid PESEL fills the sex not chosen yet and the untouched birth date.
+    edit(dialog, PdPesel)->setFocus();
+    QTest::keyClicks(edit(dialog, PdPesel), BoyPesel);
+    QTest::keyClick(edit(dialog, PdPesel), Qt::Key_Return);
+    EXPECT_EQ(dialog.sexBox()->currentIndex(), SexMale);
+    EXPECT_EQ(dialog.birthDateEdit()->date(), QDate(2015, 11, 23));
+
+    // Ctrl+Enter confirms from anywhere.
+    edit(dialog, PdImie)->setText(QStringLiteral("Kuba"));
+    QTest::keyClick(edit(dialog, PdTelefon), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(dialog.result(), TDaneUczniaWDN::Confirmed);
+    EXPECT_EQ(student->pd(PdMiejsceUrodzenia), w(QStringLiteral("Łódź")));
+    EXPECT_EQ(TDaneUczniaWDN::LastBirthDate(), QDate(2015, 11, 23));
+}
+
+TEST_F(StudentDialogTest, ConfirmedPlacesAreRememberedAndOffered)
+{
+    TDaneUczniaWDN first(*student, true, *group);
+    fillRequired(first);
+    box(first, PdMiejsceUrodzenia)->setEditText(QStringLiteral("zakopane"));
+    box(first, PdMiejscowosc)->setEditText(QStringLiteral("Nowy Targ"));
+    first.accept();
+    ASSERT_EQ(first.result(), TDaneUczniaWDN::Confirmed);
+    EXPECT_EQ(student->pd(PdMiejsceUrodzenia), "Zakopane");
+    EXPECT_EQ(RememberedPlaces(MainConfig(), QString::fromUtf8(BirthplacesSection)),
+        QStringList({QStringLiteral("Zakopane")}));
+    EXPECT_EQ(RememberedPlaces(MainConfig(), QString::fromUtf8(ResidencesSection)),
+        QStringList({QStringLiteral("Nowy Targ")}));
+
+    auto next = AddStudent(*group);
+    TDaneUczniaWDN second(*next, true, *group);
+    EXPECT_EQ(box(second, PdMiejsceUrodzenia)->findText(QStringLiteral("Zakopane")), 0);
+    EXPECT_EQ(box(second, PdMiejsceUrodzenia)->currentText(), QString());
+    EXPECT_EQ(box(second, PdMiejscowosc)->findText(QStringLiteral("Nowy Targ")), 0);
+}
+
+TEST_F(StudentDialogTest, LettersGoIntoTheFieldThatHadTheCaret)
+{
+    TDaneUczniaWDN dialog(*student, true, *group);
+    ASSERT_TRUE(ShowActive(dialog));
+    edit(dialog, PdNazwisko)->setText(QStringLiteral("Mller"));
+    edit(dialog, PdNazwisko)->setFocus();
+    edit(dialog, PdNazwisko)->setCursorPosition(1);
+    dialog.lettersButton()->click();
+    ASSERT_TRUE(dialog.letterList()->isVisible());
+    const int row = int(LetterList::Letters().indexOf(QStringLiteral("ü")));
+    QTest::mouseClick(dialog.letterList()->viewport(), Qt::LeftButton, {},
+        dialog.letterList()->visualItemRect(dialog.letterList()->item(row)).center());
+    EXPECT_FALSE(dialog.letterList()->isVisible());
+    EXPECT_EQ(edit(dialog, PdNazwisko)->text(), QStringLiteral("Müller"));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.fieldControl(PdNazwisko));
+}
+
+TEST_F(StudentDialogTest, DeclensionReplacesTheNameFormsAtOnce)
+{
+    TUczen &nowak = *group->students[0];
+    nowak.nameForms.push_back(std::make_unique<TSerialString>(w(QStringLiteral("Zosia"))));
+    TPrzypadkiForm form(nowak, QStringLiteral("Zofia"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Odmiana przez przypadki"));
+    EXPECT_EQ(form.caseEdit(0)->text(), QStringLiteral("Zosia"));
+    EXPECT_EQ(form.caseEdit(5)->text(), QString());
+    const QStringList forms = {QStringLiteral("Zosia"), QStringLiteral("Zosi"), QStringLiteral("Zosi"),
+        QStringLiteral("Zosię"), QStringLiteral("Zosią"), QStringLiteral("Zosi")};
+    for (int i = 0; i < 6; ++i)
+        form.caseEdit(i)->setText(forms[i]);
+    form.applyTo(nowak);
+    ASSERT_EQ(nowak.nameForms.size(), 6u);
+    EXPECT_EQ(nowak.nameForms[3]->Tekst, w(QStringLiteral("Zosię")));
+
+    // No forms yet: the first name typed is offered as the nominative.
+    TPrzypadkiForm fresh(*student, QStringLiteral("Łucja"));
+    EXPECT_EQ(fresh.caseEdit(0)->text(), QStringLiteral("Łucja"));
+}
+
+} // namespace
