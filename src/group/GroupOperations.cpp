@@ -297,6 +297,20 @@ void SetElementScale(TOcenaElementSch &element, const TSkalaOcen &scale)
     element.scaleName = scale.name;
 }
 
+void SetRequirements(TOcenaElementSch &element, const std::vector<std::string> &lines, std::int32_t stage)
+{
+    element.requirements.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        auto requirement = std::make_unique<TWymaganieOczek>();
+        requirement->Numer = std::int32_t(i + 1);
+        requirement->stage = stage;
+        requirement->text = lines[i];
+        element.requirements.push_back(std::move(requirement));
+    }
+}
+
 // --- Expressions ------------------------------------------------------------
 
 QString NoSchemeForExpressionText()

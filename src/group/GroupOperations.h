@@ -93,6 +93,10 @@ bool MoveElementBy(TOcena &assessment, TOcenaElementSch *element, int delta);
 
 void SetElementScale(TOcenaElementSch &element, const TSkalaOcen &scale);
 
+// Replaces the element's requirements: line k (from 1) becomes requirement
+// number k of the stage, unless it is empty (empty lines still count).
+void SetRequirements(TOcenaElementSch &element, const std::vector<std::string> &lines, std::int32_t stage);
+
 // --- Expressions ------------------------------------------------------------
 
 // "Nie można dodać wyrażenia oceniającego, ponieważ nie jest dostępny schemat

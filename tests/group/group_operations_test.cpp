@@ -270,6 +270,19 @@ TEST(GroupElements, AddsAndMovesStopAtTheNestingTheReadersAccept)
     EXPECT_NO_THROW(LoadGroupFromBytes(SaveGroupToBytes(*group)));
 }
 
+TEST(GroupElements, RequirementsAreNumberedByTheirLine)
+{
+    TOcenaElementSch element;
+    element.requirements.push_back(makeRequirement(7, 1, "stare"));
+    SetRequirements(element, {"a", "", "c"}, 4);
+    ASSERT_EQ(element.requirements.size(), 2u);
+    EXPECT_EQ(numbersOf(element.requirements), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(element.requirements[1]->text, "c");
+    EXPECT_EQ(element.requirements[1]->stage, 4);
+    SetRequirements(element, {}, 4);
+    EXPECT_TRUE(element.requirements.empty());
+}
+
 TEST(GroupExpressions, RemovingAnExpressionRenumbersTheTicks)
 {
     auto element = makeElement(1, "e");
