@@ -11,6 +11,7 @@
 #include "widgets/AboutForm.h"
 #include "widgets/ExpressionDialog.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/WrappingItemDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,6 +233,8 @@ void TEdytorSchematowForm::createCentralWidget()
     m_drzewoSch->setObjectName(QStringLiteral("DrzewoSch"));
     m_elementSch = new TSchemeTree(this);
     m_elementSch->setObjectName(QStringLiteral("ElementSch"));
+    // Requirements and sentences are shown whole, in as many lines as needed.
+    new WrappingItemDelegate(m_elementSch);
     m_elementSch->setPlaceholderText(
         QStringLiteral("Zaznacz element schematu po lewej stronie, aby zobaczyć jego wymagania i wyrażenia oceniające."));
     m_drzewoSch->setPlaceholderText(QStringLiteral("Utwórz nowy schemat (Ctrl+N) albo otwórz istniejący (Ctrl+O)."));
