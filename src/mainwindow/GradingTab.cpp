@@ -109,6 +109,11 @@ void GradingTab::buildLayout()
     QPalette hintPalette = m_listHint->palette();
     hintPalette.setColor(QPalette::WindowText, hintPalette.color(QPalette::Disabled, QPalette::WindowText).darker(140));
     m_listHint->setPalette(hintPalette);
+    // Which colour stands for which level of the element's scale.
+    m_levelLegend = new QLabel(this);
+    m_levelLegend->setObjectName(QStringLiteral("LegendaStopni"));
+    m_levelLegend->setWordWrap(true);
+    m_levelLegend->setTextFormat(Qt::RichText);
 
     m_recommendations = new QTreeView(this);
     m_recommendations->setObjectName(QStringLiteral("Zalecenia"));
@@ -125,7 +130,7 @@ void GradingTab::buildLayout()
         m_requirements);
     auto *expressionsPanel =
         panel(this, {captionFor(QStringLiteral("Wyrażenia &oceniające"), m_list, this), m_addExpression}, m_list,
-            {m_listHint});
+            {m_levelLegend, m_listHint});
     auto *recommendationsPanel =
         panel(this, {captionFor(QStringLiteral("&Zalecenia"), m_recommendations, this)}, m_recommendations);
 
@@ -450,7 +455,32 @@ void GradingTab::updateExpressionTable()
         hint = QStringLiteral("Ten element nie ma wyrażeń oceniających.");
     m_listHint->setText(hint);
     m_listHint->setVisible(!hint.isEmpty());
+    updateLevelLegend();
     updateCommands();
+}
+
+void GradingTab::updateLevelLegend()
+{
+    const TOcena *assessment = m_schemeModel->assessment();
+    const TOcenaElementSch *element = m_document.currentElement();
+    const TSkalaOcen *scale = assessment && element ? ElementScale(*assessment, *element) : nullptr;
+    if (!scale || m_expressionModel->rowCount() == 0) {
+        m_levelLegend->clear();
+        m_levelLegend->hide();
+        return;
+    }
+    const QColor window = m_list->palette().color(QPalette::Base);
+    const QColor frame = m_list->palette().color(QPalette::Mid);
+    QString html;
+    for (std::size_t i = 0; i < scale->grades.size(); ++i) {
+        const QColor colour = ExpressionLevelBackground(int(i) + 1, window);
+        html += QStringLiteral("<span style=\"background-color:%1; color:%1; border:1px solid %2\">"
+                               "&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%3&nbsp;&nbsp; ")
+                    .arg(colour.name(), frame.name(), FromWin1250(scale->grades[i]->Tekst).toHtmlEscaped());
+    }
+    m_levelLegend->setText(html);
+    m_levelLegend->setAccessibleName(QStringLiteral("Stopnie skali ") + FromWin1250(scale->name));
+    m_levelLegend->show();
 }
 
 void GradingTab::toggleSelectedExpression()

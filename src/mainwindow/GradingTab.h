@@ -84,6 +84,7 @@ public:
     QPushButton *requirementsOkButton() const { return m_requirementsOk; }
     QPushButton *addExpressionButton() const { return m_addExpression; }
     QTreeView *recommendationsView() const { return m_recommendations; }
+    QLabel *levelLegend() const { return m_levelLegend; }
     RecommendationsModel *recommendationsModel() const { return m_recommendationsModel; }
     ExpressionCommands *expressionCommands() const { return m_expressionCommands; }
 
@@ -99,6 +100,7 @@ private:
     void updateSchemeTable();
     void updateExpressionTable();
     void updateCommands();
+    void updateLevelLegend();
     void showTreeMenu(const QPoint &globalPos);
     void showListMenu(const QPoint &globalPos);
 
@@ -118,6 +120,7 @@ private:
     QPushButton *m_addExpression = nullptr;
     QTreeView *m_recommendations = nullptr;
     QLabel *m_listHint = nullptr;
+    QLabel *m_levelLegend = nullptr;
 
     QAction *m_editActions[5] = {};
     QAction *m_assessed = nullptr;

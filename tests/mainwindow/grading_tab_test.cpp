@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -156,6 +157,10 @@ TEST_F(GradingTabTest, AssessedOrNotForOneOrEveryStudentOnlyFromTheFocusedTree)
     QApplication::processEvents();
     dispatch.setFocusedControl(EditControl::None);
     EXPECT_FALSE(tab.niePodlegaOcenianiu()->isEnabled());
+    // The legend names the levels of the element's scale.
+    EXPECT_TRUE(tab.levelLegend()->isVisibleTo(&window));
+    EXPECT_TRUE(tab.levelLegend()->text().contains(QStringLiteral("słabo")));
+    EXPECT_TRUE(tab.levelLegend()->text().contains(QStringLiteral("dobrze")));
     focusTree();
     EXPECT_TRUE(tab.niePodlegaOcenianiu()->isEnabled());
     EXPECT_TRUE(tab.niePodlegaOcenianiuWszyscy()->isEnabled());
