@@ -3,44 +3,11 @@
 #include "core/Errors.h"
 #include "group/CertificateValues.h"
 #include "group/Formatter.h"
+#include "group/GroupOperations.h"
 
 namespace werdana {
 
 namespace {
-
-// Finds one student's assignments element after element. Assignments are
-// usually made in the same student order in every element, so the position
-// of the last one found is tried first; a student has at most one assignment
-// per element.
-class AssignmentFinder
-{
-public:
-    explicit AssignmentFinder(std::int32_t student) : m_student(student) {}
-
-    const TPrzypisanieOcen *find(const TOcenaElementSch &element)
-    {
-        const TList<TPrzypisanieOcen> &list = element.assignments;
-        if (m_hint < list.size() && list[m_hint]->student == m_student)
-            return list[m_hint].get();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i]->student == m_student) {
-                m_hint = i;
-                return list[i].get();
-            }
-        return nullptr;
-    }
-
-    // The assignment find() will most likely return for the element, or
-    // nullptr; for prefetching only.
-    const TPrzypisanieOcen *likely(const TOcenaElementSch &element) const
-    {
-        return m_hint < element.assignments.size() ? element.assignments[m_hint].get() : nullptr;
-    }
-
-private:
-    std::int32_t m_student;
-    std::size_t m_hint = 0;
-};
 
 // Writes the sentences of one section. Every fifth sentence after the first
 // names the student again; the ones between start with their verb.
@@ -48,7 +15,7 @@ class SectionComposer
 {
 public:
     SectionComposer(const TUczen &student, bool useNameForms)
-        : m_assignments(student.Numer), m_subject(SubjectOf(student)), m_useNameForms(useNameForms)
+        : m_student(student.Numer), m_subject(SubjectOf(student)), m_useNameForms(useNameForms)
     {
     }
 
@@ -57,18 +24,14 @@ public:
     {
         m_order.clear();
         collectPreOrder(top);
-        // Each student's assignment is a separate record far from the last
-        // one; asking for it a few elements ahead hides most of the wait.
-        constexpr std::size_t Ahead = 6;
-        for (std::size_t k = 0; k < m_order.size(); ++k) {
-            if (k + Ahead < m_order.size())
-                if (const TPrzypisanieOcen *next = m_assignments.likely(*m_order[k + Ahead]))
-                    __builtin_prefetch(next);
-            const TOcenaElementSch &element = *m_order[k];
-            const TPrzypisanieOcen *assignment = m_assignments.find(element);
+        for (const TOcenaElementSch *element : m_order) {
+            // The same rule as the grading view: the student's first
+            // assignment in the element counts (a damaged or foreign file may
+            // hold more than one).
+            const TPrzypisanieOcen *assignment = FindAssignment(*element, m_student);
             if (assignment && assignment->state == StateAssessed)
                 for (const std::int32_t tick : assignment->ticks)
-                    addSentence(element, tick);
+                    addSentence(*element, tick);
         }
     }
 
@@ -96,7 +59,7 @@ private:
         ++m_sentences;
     }
 
-    AssignmentFinder m_assignments;
+    std::int32_t m_student;
     ExpressionSubject m_subject;
     bool m_useNameForms;
     int m_counter = 0;

@@ -118,6 +118,31 @@ private:
     std::size_t m_bracket;
 };
 
+// "[female/male]" starting at open: copies the part for the student's sex
+// and returns the position after the choice. Neither search examines the
+// template's last character, so a missing "/" or "]" ends that part one
+// character before the end (the last character is taken as the terminator)
+// and the scan goes on from there.
+std::size_t AppendChoice(std::string &out, std::string_view pattern, std::size_t open, bool female)
+{
+    const std::size_t last = pattern.size() - 1;
+    auto partEnd = [&](std::size_t from, char terminator) {
+        const std::size_t stop = from < last ? pattern.substr(0, last).find(terminator, from) : std::string_view::npos;
+        return stop == std::string_view::npos ? std::max(from, last) : stop;
+    };
+    const std::size_t femaleStart = open + 1;
+    const std::size_t slash = partEnd(femaleStart, '/');
+    if (female)
+        out.append(pattern.substr(femaleStart, slash - femaleStart));
+    const std::size_t maleStart = slash + 1;
+    if (maleStart > last)
+        return maleStart + 1;
+    const std::size_t close = partEnd(maleStart, ']');
+    if (!female)
+        out.append(pattern.substr(maleStart, close - maleStart));
+    return close + 1;
+}
+
 } // namespace
 
 ExpressionSubject SubjectOf(const TUczen &student)
@@ -165,19 +190,11 @@ bool AppendExpression(std::string &out, std::string_view pattern, const Expressi
             continue;
         }
 
-        // "[female/male]": a choice without both of its terminators ends the
-        // sentence before it.
-        const std::size_t slash = pattern.find('/', i + 1);
-        if (slash == std::string_view::npos)
+        // "[" as the last character, or followed only by the last one, ends
+        // the sentence where it stands.
+        if (i + 2 >= n)
             break;
-        const std::size_t close = pattern.find(']', slash + 1);
-        if (close == std::string_view::npos)
-            break;
-        if (subject.isFemale())
-            out.append(pattern.substr(i + 1, slash - i - 1));
-        else
-            out.append(pattern.substr(slash + 1, close - slash - 1));
-        i = close + 1;
+        i = AppendChoice(out, pattern, i, subject.isFemale());
     }
     FinishSentence(out, start);
     return out.size() > start;

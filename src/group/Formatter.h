@@ -8,7 +8,10 @@
 //                        nominative, genitive, dative, accusative,
 //                        instrumental or locative case;
 //   $x                   any other character x, taken literally;
-//   [female/male]        text chosen by the student's sex.
+//   [female/male]        text chosen by the student's sex. A choice missing
+//                        its "/" or "]" runs to one character before the
+//                        end: the last character stands in for the missing
+//                        terminator.
 // The result is trimmed, ends with a period and starts with a capital.
 
 #include "core/SerialObject.h"

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Support.h"
+#include "group/CertificateFill.h"
 #include "group/GroupOperations.h"
 
 #include <QFileInfo>
@@ -251,6 +252,8 @@ TOcenaElementSch *GroupDocument::addElement(TOcena *assessment, TOcenaElementSch
     if (!assessment)
         return nullptr;
     TOcenaElementSch *added = AddElement(*assessment, parent);
+    if (!added)
+        return nullptr;
     changed();
     emit elementsReset(assessment);
     return added;
@@ -298,6 +301,75 @@ void GroupDocument::elementEdited(TOcenaElementSch *element)
     emit elementChanged(element);
 }
 
+void GroupDocument::renameElement(TOcenaElementSch *element, const std::string &name)
+{
+    if (!element || element->name == name)
+        return;
+    element->name = name;
+    elementEdited(element);
+}
+
+void GroupDocument::setRequirements(TOcena *assessment, TOcenaElementSch *element, const std::vector<std::string> &lines)
+{
+    if (!assessment || !element)
+        return;
+    SetRequirements(*element, lines, assessment->stage);
+    elementEdited(element);
+}
+
+void GroupDocument::setElementScale(TOcenaElementSch *element, const TSkalaOcen &scale)
+{
+    if (!element)
+        return;
+    SetElementScale(*element, scale);
+    elementEdited(element);
+}
+
+void GroupDocument::setSectionLinks(TOcena *assessment, const std::vector<std::string> &sections)
+{
+    if (!assessment)
+        return;
+    for (std::size_t i = 0; i < assessment->elements.size(); ++i) {
+        TOcenaElementSch &element = *assessment->elements[i];
+        const std::string section = i < sections.size() ? sections[i] : std::string();
+        if (element.section != section) {
+            element.section = section;
+            emit elementChanged(&element);
+        }
+    }
+    changed();
+}
+
+// --- Expressions ---------------------------------------------------------------------
+
+TWyrazenieOcen *GroupDocument::addExpression(TOcenaElementSch *element, std::unique_ptr<TWyrazenieOcen> expression)
+{
+    if (!element || !expression)
+        return nullptr;
+    element->expressions.push_back(std::move(expression));
+    changed();
+    emit expressionsChanged(element);
+    return element->expressions.back().get();
+}
+
+void GroupDocument::expressionEdited(TOcenaElementSch *element, int index)
+{
+    if (!element || index < 0 || std::size_t(index) >= element->expressions.size())
+        return;
+    changed();
+    emit expressionsChanged(element);
+}
+
+bool GroupDocument::removeExpression(TOcenaElementSch *element, int index)
+{
+    if (!element || !RemoveExpression(*element, index))
+        return false;
+    changed();
+    emit expressionsChanged(element);
+    emit ticksChanged(element, nullptr);
+    return true;
+}
+
 // --- Assessing -------------------------------------------------------------------------
 
 bool GroupDocument::setTicks(TOcenaElementSch *element, TUczen *student, const std::vector<bool> &ticked)
@@ -318,12 +390,35 @@ bool GroupDocument::setState(TOcenaElementSch *element, TUczen *student, bool as
     return true;
 }
 
+bool GroupDocument::setStateForAll(TOcenaElementSch *element, bool assessed)
+{
+    if (!m_group || !element)
+        return false;
+    bool any = false;
+    for (const auto &student : m_group->students)
+        any = SetState(*element, *student, assessed) || any;
+    if (!any)
+        return false;
+    changed();
+    emit ticksChanged(element, nullptr);
+    return true;
+}
+
 // --- Certificate values ------------------------------------------------------------------
 
 void GroupDocument::certificateValuesEdited(TUczen *student, TOcena *assessment)
 {
     changed();
     emit certificateValuesChanged(student, assessment);
+}
+
+int GroupDocument::fillCertificateFields(TUczen *student, TOcena *assessment, bool useNameForms)
+{
+    const int sentences = FillFields(student, assessment, FillMode::Write, useNameForms);
+    if (sentences < 0)
+        return sentences;
+    certificateValuesEdited(student, assessment);
+    return sentences;
 }
 
 } // namespace werdana

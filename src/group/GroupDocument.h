@@ -94,6 +94,8 @@ public:
 
     // --- Elements ---------------------------------------------------------------
 
+    // Null, changing nothing, when the new element would be nested deeper
+    // than the readers accept (CanAddElement).
     TOcenaElementSch *addElement(TOcena *assessment, TOcenaElementSch *parent);
     void removeElement(TOcena *assessment, TOcenaElementSch *element);
     bool moveElement(TOcena *assessment, TOcenaElementSch *element, TOcenaElementSch *newParent);
@@ -101,17 +103,43 @@ public:
     // Call after an element's name, requirements, scale or expressions were
     // edited in place.
     void elementEdited(TOcenaElementSch *element);
+    void renameElement(TOcenaElementSch *element, const std::string &name);
+    // Replaces the requirements with the non-empty lines (Windows-1250), each
+    // numbered by its line (from 1) and given the assessment's stage.
+    void setRequirements(TOcena *assessment, TOcenaElementSch *element, const std::vector<std::string> &lines);
+    void setElementScale(TOcenaElementSch *element, const TSkalaOcen &scale);
+    // Sets the certificate sections of the assessment's top-level elements,
+    // in their order (missing entries clear the link). Marks the group
+    // modified even when nothing changed: the user confirmed the links.
+    void setSectionLinks(TOcena *assessment, const std::vector<std::string> &sections);
+
+    // --- Expressions -------------------------------------------------------------
+
+    // Appends an expression made with AddExpression (and confirmed).
+    TWyrazenieOcen *addExpression(TOcenaElementSch *element, std::unique_ptr<TWyrazenieOcen> expression);
+    // Call after expression `index` of the element was edited in place.
+    void expressionEdited(TOcenaElementSch *element, int index);
+    // Removes expression `index`, renumbering every assignment's ticks.
+    bool removeExpression(TOcenaElementSch *element, int index);
 
     // --- Assessing ---------------------------------------------------------------
 
     bool setTicks(TOcenaElementSch *element, TUczen *student, const std::vector<bool> &ticked);
     bool setState(TOcenaElementSch *element, TUczen *student, bool assessed);
+    // The same for every student of the group; one ticksChanged(element,
+    // nullptr) when anything changed.
+    bool setStateForAll(TOcenaElementSch *element, bool assessed);
 
     // --- Certificate values -------------------------------------------------------
 
     // Call after a student's certificate values or text formats for the
     // assessment changed (student null: the assessment's class values).
     void certificateValuesEdited(TUczen *student, TOcena *assessment);
+    // Composes and stores the five descriptive fields of the student from the
+    // ticks of the assessment (FillFields); returns the number of
+    // sentences. Throws WerdanaError, storing nothing, on a tick outside its
+    // element's expressions.
+    int fillCertificateFields(TUczen *student, TOcena *assessment, bool useNameForms);
 
 signals:
     // A group was opened, created or adopted; or closed (isOpen() false).
@@ -135,6 +163,10 @@ signals:
     // The element tree of the assessment changed shape (add, remove, move).
     void elementsReset(werdana::TOcena *assessment);
     void elementChanged(werdana::TOcenaElementSch *element);
+    // Expressions were added, edited, removed (ticks renumbered) or reordered.
+    void expressionsChanged(werdana::TOcenaElementSch *element);
+    // A student's ticks or state in the element changed; student null: any
+    // student's may have.
     void ticksChanged(werdana::TOcenaElementSch *element, werdana::TUczen *student);
     void certificateValuesChanged(werdana::TUczen *student, werdana::TOcena *assessment);
 

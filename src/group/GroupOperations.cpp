@@ -229,8 +229,15 @@ bool ContainsElement(const TOcena &assessment, const TOcenaElementSch *element)
     return found;
 }
 
+bool CanAddElement(const TOcena &assessment, const TOcenaElementSch *parent)
+{
+    return ChildDepthAllowed(assessment.elements, parent);
+}
+
 TOcenaElementSch *AddElement(TOcena &assessment, TOcenaElementSch *parent)
 {
+    if (!CanAddElement(assessment, parent))
+        return nullptr;
     TList<TOcenaElementSch> &list = parent ? parent->children : assessment.elements;
     auto element = std::make_unique<TOcenaElementSch>();
     element->Numer = NextNumer(list);
@@ -245,14 +252,23 @@ void RemoveElement(TOcena &assessment, const TOcenaElementSch *element)
         list->erase(list->begin() + IndexOfPointer(*list, element));
 }
 
+MoveCheck CheckMoveElement(const TOcena &assessment, const TOcenaElementSch *element, const TOcenaElementSch *newParent)
+{
+    if (!element || !ContainsElement(assessment, element) || (newParent && !ContainsElement(assessment, newParent)))
+        return MoveCheck::NotFound;
+    // Into itself or its own subtree the element would be cut off the tree.
+    if (newParent && IsWithin(*element, newParent))
+        return MoveCheck::IntoItself;
+    if (!MoveDepthAllowed(assessment.elements, *element, newParent))
+        return MoveCheck::TooDeep;
+    return MoveCheck::Allowed;
+}
+
 bool MoveElement(TOcena &assessment, TOcenaElementSch *element, TOcenaElementSch *newParent)
 {
+    if (CheckMoveElement(assessment, element, newParent) != MoveCheck::Allowed)
+        return false;
     TList<TOcenaElementSch> *from = OwningList(assessment, element);
-    if (!from)
-        return false;
-    // Into itself or its own subtree the element would be cut off the tree.
-    if (newParent && (IsWithin(*element, newParent) || !ContainsElement(assessment, newParent)))
-        return false;
     const int index = IndexOfPointer(*from, element);
     std::unique_ptr<TOcenaElementSch> moved = std::move((*from)[std::size_t(index)]);
     from->erase(from->begin() + index);
@@ -279,6 +295,20 @@ void SetElementScale(TOcenaElementSch &element, const TSkalaOcen &scale)
 {
     element.scale = scale.Numer;
     element.scaleName = scale.name;
+}
+
+void SetRequirements(TOcenaElementSch &element, const std::vector<std::string> &lines, std::int32_t stage)
+{
+    element.requirements.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        auto requirement = std::make_unique<TWymaganieOczek>();
+        requirement->Numer = std::int32_t(i + 1);
+        requirement->stage = stage;
+        requirement->text = lines[i];
+        element.requirements.push_back(std::move(requirement));
+    }
 }
 
 // --- Expressions ------------------------------------------------------------

@@ -5,6 +5,7 @@
 // a change, makes the group modified.
 
 #include "group/Group.h"
+#include "schemes/ElementDepth.h"
 
 #include <QString>
 
@@ -63,16 +64,27 @@ TOcenaElementSch *ParentElement(const TOcena &assessment, const TOcenaElementSch
 // Finds any element of the assessment by identity.
 bool ContainsElement(const TOcena &assessment, const TOcenaElementSch *element);
 
+// Whether a new child of parent (top level for null) would keep within the
+// nesting the readers accept (MaxElementDepth).
+bool CanAddElement(const TOcena &assessment, const TOcenaElementSch *parent);
+
 // Appends a new element, named "Podaj nazwę elementu schematu" with no
 // scale, to the parent's children or to the top level when parent is null.
+// Returns null, changing nothing, when the new element would be nested past
+// MaxElementDepth.
 TOcenaElementSch *AddElement(TOcena &assessment, TOcenaElementSch *parent);
 
 // Removes and destroys the element with everything under it.
 void RemoveElement(TOcena &assessment, const TOcenaElementSch *element);
 
+// Whether MoveElement would take the element there: not into itself or its
+// own subtree, and not so deep that its subtree passes MaxElementDepth.
+enum class MoveCheck { Allowed, IntoItself, TooDeep, NotFound };
+MoveCheck CheckMoveElement(const TOcena &assessment, const TOcenaElementSch *element, const TOcenaElementSch *newParent);
+
 // Moves the element to the end of newParent's children (the top level when
-// null), renumbered for that list. Refuses (returns false) to move an
-// element into itself or one of its descendants.
+// null), renumbered for that list. Refuses (returns false) any move that
+// CheckMoveElement does not allow.
 bool MoveElement(TOcena &assessment, TOcenaElementSch *element, TOcenaElementSch *newParent);
 
 // Moves the element one place up (-1) or down (+1) among its siblings; false
@@ -80,6 +92,10 @@ bool MoveElement(TOcena &assessment, TOcenaElementSch *element, TOcenaElementSch
 bool MoveElementBy(TOcena &assessment, TOcenaElementSch *element, int delta);
 
 void SetElementScale(TOcenaElementSch &element, const TSkalaOcen &scale);
+
+// Replaces the element's requirements: line k (from 1) becomes requirement
+// number k of the stage, unless it is empty (empty lines still count).
+void SetRequirements(TOcenaElementSch &element, const std::vector<std::string> &lines, std::int32_t stage);
 
 // --- Expressions ------------------------------------------------------------
 

@@ -32,4 +32,17 @@ QString StoredSchemeFileName(const TWerdana &group);
 // shows its file dialog when the result has no scheme.
 SchemeSearchResult FindGroupScheme(const TWerdana &group, const QString &groupFilePath);
 
+// The scheme file name a new assessment starts from: the group's remembered
+// name when the group has a path and a name (with the stand-in for the old
+// default scheme when no file of that name lies in the documents folder, the
+// last scheme folder or the group's folder), otherwise the newest default
+// scheme.
+QString SchemeNameForNewAssessment(const TWerdana &group, const QString &groupFilePath);
+
+// Looks for the scheme of a new assessment. With "Nie pytaj o schemat" on,
+// tries silently the group's folder (when it has a path), the last scheme
+// folder and the documents folder, logging the outcome. The result proposes
+// the documents folder plus the name to the scheme dialog.
+SchemeSearchResult FindSchemeForNewAssessment(const TWerdana &group, const QString &groupFilePath);
+
 } // namespace werdana

@@ -1,6 +1,7 @@
 #include "SchemeEdits.h"
 
 #include "core/Win1250.h"
+#include "schemes/ElementDepth.h"
 
 namespace werdana {
 
@@ -102,9 +103,19 @@ bool CanDropElement(const TElementSch &moved, const TElementSch *target)
     return !target || !IsSelfOrDescendant(moved, target);
 }
 
+bool ChildElementAllowed(const TSchematOceniania &scheme, const TElementSch *parent)
+{
+    return ChildDepthAllowed(scheme.elements, parent);
+}
+
+bool DropElementDepthAllowed(const TSchematOceniania &scheme, const TElementSch &moved, const TElementSch *target)
+{
+    return MoveDepthAllowed(scheme.elements, moved, target);
+}
+
 bool DropElement(TSchematOceniania &scheme, TElementSch *moved, TElementSch *target)
 {
-    if (!moved || !CanDropElement(*moved, target))
+    if (!moved || !CanDropElement(*moved, target) || !DropElementDepthAllowed(scheme, *moved, target))
         return false;
     const ElementPlace from = FindElementPlace(scheme, moved);
     if (!from)

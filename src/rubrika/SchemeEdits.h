@@ -121,9 +121,15 @@ bool IsSelfOrDescendant(const TElementSch &element, const TElementSch *candidate
 // heading (target null), but never onto itself or its own descendants.
 bool CanDropElement(const TElementSch &moved, const TElementSch *target);
 
+// Whether a new child of parent (a top-level element for null), or the
+// moved element with its subtree under target, keeps within the nesting the
+// scheme reader accepts (MaxElementDepth).
+bool ChildElementAllowed(const TSchematOceniania &scheme, const TElementSch *parent);
+bool DropElementDepthAllowed(const TSchematOceniania &scheme, const TElementSch &moved, const TElementSch *target);
+
 // Makes the element the target's last child (the last top-level element for
-// a null target) with NextNumer of its new siblings. Refused drops return
-// false and change nothing.
+// a null target) with NextNumer of its new siblings. Refused drops (into
+// itself, or past the nesting limit) return false and change nothing.
 bool DropElement(TSchematOceniania &scheme, TElementSch *moved, TElementSch *target);
 
 // Makes the grade the last grade of `to`, which may be its own scale.

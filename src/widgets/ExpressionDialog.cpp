@@ -2,6 +2,9 @@
 
 #include "core/Messages.h"
 #include "core/Win1250.h"
+#include "group/ExpressionCheck.h"
+#include "group/Group.h"
+#include "group/Formatter.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,7 +34,7 @@ constexpr CaseButton CaseButtons[] = {
     {u"&celownik", "$C", u"Wstawia $C: komu? czemu? (np. Ani, Jasiowi)"},
     {u"&biernik", "$B", u"Wstawia $B: kogo? co? (np. Anię, Jasia)"},
     {u"&narzędnik", "$N", u"Wstawia $N: z kim? z czym? (np. Anią, Jasiem)"},
-    {u"miej&scownik", "$S", u"Wstawia $S: o kim? o czym? (np. Ani, Jasiu)"},
+    {u"m&iejscownik", "$S", u"Wstawia $S: o kim? o czym? (np. Ani, Jasiu)"},
 };
 
 QPlainTextEdit *makeTextEdit(int lines, QWidget *parent)
@@ -41,6 +44,33 @@ QPlainTextEdit *makeTextEdit(int lines, QWidget *parent)
     const int lineHeight = edit->fontMetrics().lineSpacing();
     edit->setMinimumHeight(lineHeight * lines + 12);
     return edit;
+}
+
+// The two example children of the preview, with their name forms.
+TList<TSerialString> NameForms(std::initializer_list<const char16_t *> forms)
+{
+    TList<TSerialString> list;
+    for (const char16_t *form : forms)
+        list.push_back(std::make_unique<TSerialString>(ToWin1250(QString::fromUtf16(form))));
+    return list;
+}
+
+const TList<TSerialString> &GirlForms()
+{
+    static const TList<TSerialString> forms = NameForms({u"Ola", u"Oli", u"Oli", u"Olę", u"Olą", u"Oli"});
+    return forms;
+}
+
+const TList<TSerialString> &BoyForms()
+{
+    static const TList<TSerialString> forms = NameForms({u"Jan", u"Jana", u"Janowi", u"Jana", u"Janem", u"Janie"});
+    return forms;
+}
+
+QString FormatFor(const QString &pattern, const TList<TSerialString> &forms, std::int32_t sex)
+{
+    const ExpressionSubject subject{sex, &forms};
+    return FromWin1250(FormatExpression(ToWin1250(pattern), subject, true, false));
 }
 
 QLabel *makeHelpLabel(const QString &html, QWidget *parent)
@@ -93,6 +123,18 @@ TWyrazenieOceniajace::TWyrazenieOceniajace(const TList<TEtapKsztal> *stages, con
     m_studentAdvice->setObjectName(QStringLiteral("ZaleceniaUcznia"));
     for (QPlainTextEdit *edit : {m_text, m_parentsAdvice, m_studentAdvice})
         edit->installEventFilter(this);
+
+    // What the sentence will look like on a certificate, as it is typed.
+    m_girlPreview = new QLabel(this);
+    m_girlPreview->setObjectName(QStringLiteral("PodgladDziewczynka"));
+    m_boyPreview = new QLabel(this);
+    m_boyPreview->setObjectName(QStringLiteral("PodgladChlopiec"));
+    for (QLabel *preview : {m_girlPreview, m_boyPreview}) {
+        preview->setWordWrap(true);
+        preview->setTextFormat(Qt::PlainText);
+        preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    connect(m_text, &QPlainTextEdit::textChanged, this, &TWyrazenieOceniajace::updatePreview);
 
     auto *stageLabel = new QLabel(QStringLiteral("&Etap kształcenia:"), this);
     stageLabel->setBuddy(m_stage);
@@ -147,11 +189,29 @@ TWyrazenieOceniajace::TWyrazenieOceniajace(const TList<TEtapKsztal> *stages, con
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *preview = new QFrame(this);
+    preview->setObjectName(QStringLiteral("Podglad"));
+    preview->setFrameShape(QFrame::StyledPanel);
+    auto *previewLayout = new QGridLayout(preview);
+    previewLayout->setContentsMargins(6, 4, 6, 4);
+    auto *girlLabel = new QLabel(QStringLiteral("Dla dziewczynki (Ola):"), preview);
+    auto *boyLabel = new QLabel(QStringLiteral("Dla chłopca (Jan):"), preview);
+    for (QLabel *label : {girlLabel, boyLabel})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_girlPreview->setAccessibleName(girlLabel->text());
+    m_boyPreview->setAccessibleName(boyLabel->text());
+    previewLayout->addWidget(girlLabel, 0, 0);
+    previewLayout->addWidget(m_girlPreview, 0, 1);
+    previewLayout->addWidget(boyLabel, 1, 0);
+    previewLayout->addWidget(m_boyPreview, 1, 1);
+    previewLayout->setColumnStretch(1, 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addSpacing(6);
     layout->addWidget(textLabel);
     layout->addWidget(m_text, 2);
+    layout->addWidget(preview);
     layout->addWidget(help);
     layout->addSpacing(6);
     layout->addWidget(parentsLabel);
@@ -170,7 +230,33 @@ TWyrazenieOceniajace::TWyrazenieOceniajace(const TList<TEtapKsztal> *stages, con
     setTabOrder(previous, m_parentsAdvice);
     setTabOrder(m_parentsAdvice, m_studentAdvice);
 
-    resize(640, 560);
+    m_stage->setAccessibleName(QStringLiteral("Etap kształcenia"));
+    m_grade->setAccessibleName(QStringLiteral("Stopień skali"));
+    m_text->setAccessibleName(QStringLiteral("Treść wyrażenia oceniającego"));
+    m_parentsAdvice->setAccessibleName(QStringLiteral("Zalecenia dla rodziców"));
+    m_studentAdvice->setAccessibleName(QStringLiteral("Zalecenia dla ucznia"));
+    for (QPushButton *button : m_caseButtons)
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+
+    updatePreview();
+    resize(640, 620);
+}
+
+void TWyrazenieOceniajace::updatePreview()
+{
+    const QString pattern = m_text->toPlainText();
+    m_girlPreview->setText(FormatFor(pattern, GirlForms(), SexFemale));
+    m_boyPreview->setText(FormatFor(pattern, BoyForms(), SexMale));
+}
+
+QString TWyrazenieOceniajace::girlPreview() const
+{
+    return m_girlPreview->text();
+}
+
+QString TWyrazenieOceniajace::boyPreview() const
+{
+    return m_boyPreview->text();
 }
 
 void TWyrazenieOceniajace::setExpression(const TWyrazenieOcen &expression)
@@ -236,7 +322,29 @@ void TWyrazenieOceniajace::accept()
         m_grade->setFocus();
         return;
     }
+    if (!confirmTemplateProblems())
+        return;
     QDialog::accept();
+}
+
+bool TWyrazenieOceniajace::confirmTemplateProblems()
+{
+    const std::vector<TemplateProblem> problems = CheckExpressionTemplate(m_text->toPlainText());
+    if (problems.empty())
+        return true;
+    QString text = QStringLiteral("Wyrażenie może zostać wydrukowane inaczej, niż zamierzasz:\r\n");
+    for (const TemplateProblem &problem : problems)
+        text += QStringLiteral("\r\n• ") + DescribeTemplateProblem(problem);
+    text += QStringLiteral("\r\n\r\nCzy mimo to zatwierdzić wyrażenie?");
+    if (ShowMessage(text, QStringLiteral("Ostrzeżenie"), MessageKind::Warning, MessageButtons::YesNo,
+            MessageResult::No)
+        == MessageResult::Yes)
+        return true;
+    QTextCursor cursor = m_text->textCursor();
+    cursor.setPosition(problems.front().position);
+    m_text->setTextCursor(cursor);
+    m_text->setFocus();
+    return false;
 }
 
 bool TWyrazenieOceniajace::eventFilter(QObject *watched, QEvent *event)

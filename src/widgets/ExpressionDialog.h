@@ -7,6 +7,7 @@
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -16,7 +17,9 @@ namespace werdana {
 // grade in the element's scale, its text and the two recommendations. The
 // scheme editor offers the scheme's stages; the main program passes no stage
 // list and the stage is shown as fixed text. Without a scale the grade choice
-// is disabled and the grade is left as it was.
+// is disabled and the grade is left as it was. As the sentence is typed it is
+// shown as it will print for a girl and a boy; before OK the teacher is
+// warned about what would not print as meant (and may confirm anyway).
 class TWyrazenieOceniajace : public QDialog
 {
     Q_OBJECT
@@ -44,12 +47,20 @@ public:
     // The case buttons in order: mianownik, dopełniacz, celownik, biernik,
     // narzędnik, miejscownik.
     QPushButton *caseButton(int i) const { return m_caseButtons.at(std::size_t(i)); }
+    // The sentence as it will print for a girl called Ola and a boy called
+    // Jan, following the text as it is typed.
+    QString girlPreview() const;
+    QString boyPreview() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void insertCaseSymbol(const QString &symbol);
+    void updatePreview();
+    // Warns about what would not print as meant; true when there is nothing
+    // or the user confirms anyway.
+    bool confirmTemplateProblems();
 
     const TList<TEtapKsztal> *m_stages;
     const TSkalaOcen *m_scale;
@@ -59,6 +70,8 @@ private:
     QPlainTextEdit *m_parentsAdvice = nullptr;
     QPlainTextEdit *m_studentAdvice = nullptr;
     QPlainTextEdit *m_lastText = nullptr;
+    QLabel *m_girlPreview = nullptr;
+    QLabel *m_boyPreview = nullptr;
     std::array<QPushButton *, 6> m_caseButtons{};
 };
 

@@ -150,6 +150,26 @@ TEST_F(CertificateFill, WalksLinkedTreesInOrder)
     EXPECT_EQ(stored("zachowanie"), "");
 }
 
+// A damaged or foreign file may hold two assignments of one student in an
+// element: the fill takes the first, as the grading view shows it, even when
+// the assignment found in the element before sits at the later one's place.
+TEST_F(CertificateFill, TakesTheFirstOfDuplicateAssignmentsAsTheGradingViewDoes)
+{
+    TOcenaElementSch &before = AddElementTo(assessment.elements, "T1", "obow_edukacyjne", {"a"});
+    Tick(before, other, {0});
+    Tick(before, ola, {0});
+    TOcenaElementSch &duplicated = AddElementTo(assessment.elements, "T2", "obow_edukacyjne", {"b", "c"});
+    Tick(duplicated, ola, {0});
+    Tick(duplicated, ola, {1});
+    TOcenaElementSch &firstNotAssessed = AddElementTo(assessment.elements, "T3", "obow_edukacyjne", {"d"});
+    Tick(firstNotAssessed, ola, {0}, StateNotAssessed);
+    Tick(firstNotAssessed, ola, {0});
+
+    ASSERT_EQ(FindAssignment(duplicated, ola), duplicated.assignments.front().get());
+    EXPECT_EQ(FillFields(&ola, &assessment, FillMode::Write, true), 2);
+    EXPECT_EQ(stored("obow_edukacyjne"), "A. B. ");
+}
+
 TEST_F(CertificateFill, EmptySentenceStillTakesItsPlace)
 {
     TOcenaElementSch &element =

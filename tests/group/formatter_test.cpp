@@ -130,8 +130,8 @@ TEST(Formatter, CleanUp)
     });
 }
 
-// A "$" followed by one last character still works; a "$" with nothing after
-// it, or a choice that cannot be completed, ends the sentence there.
+// A "$" followed by one last character still works; a "$" or "[" with
+// nothing after it, or only the last character, ends the sentence there.
 TEST(Formatter, EndOfTemplate)
 {
     RunCases({
@@ -140,12 +140,33 @@ TEST(Formatter, EndOfTemplate)
         {"$M", &Ola, true, false, "Ola."},
         {"cena 5$", &Ola, true, false, "Cena 5."},
         {"$", &Ola, true, false, ""},
-        {"pracowit[a/y", &Ola, true, false, "Pracowit."},
-        {"pracowit[ay] bardzo", &Jas, true, false, "Pracowit."},
         {"dobrze [", &Ola, true, false, "Dobrze."},
         {"dobrze [a", &Ola, true, false, "Dobrze."},
         {"pracowit[a/y]", &Jas, true, false, "Pracowity."},
         {"[a/]", &Jas, true, false, ""},
+        {"[a/]", &Ola, true, false, "A."},
+    });
+}
+
+// A choice missing its "/" or "]" runs to one character before the end: the
+// last character is taken as the missing terminator and never copied. Words
+// before and inside the choice are kept.
+TEST(Formatter, IncompleteGenderChoice)
+{
+    RunCases({
+        {"pracowit[a/y", &Ola, true, false, "Pracowita."},
+        {"pracowit[a/y", &Jas, true, false, "Pracowit."},
+        {"pracowit[a/yy", &Jas, true, false, "Pracowity."},
+        {"pracowit[ay] bardzo", &Jas, true, false, "Pracowit."},
+        {"pracowit[ay] bardzo", &Ola, true, false, "Pracowitay] bardz."},
+        {"zdyscyplinowan[a/y i posłuszny", &Jas, true, false, "Zdyscyplinowany i posłuszn."},
+        {"zdyscyplinowan[a/y i posłuszny", &Ola, true, false, "Zdyscyplinowana."},
+        {"[a/y] i [b/c", &Ola, true, false, "A i b."},
+        {"[a/y] i [b/c", &Jas, true, false, "Y i."},
+        // "/" and "]" in the last place are never seen as terminators.
+        {"mił[a/", &Ola, true, false, "Miła."},
+        {"mił[a/y]", &Ola, true, false, "Miła."},
+        {"[ab]", &Ola, true, false, "Ab."},
     });
 }
 

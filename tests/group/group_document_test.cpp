@@ -1,3 +1,4 @@
+#include "group/CertificateValues.h"
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
 #include "TempEnv.h"
@@ -126,4 +127,70 @@ TEST(GroupDocument, CloseDropsGroupAndSelection)
     EXPECT_FALSE(doc.modified());
     EXPECT_EQ(doc.currentStudent(), nullptr);
     EXPECT_EQ(reset.count(), 1);
+}
+
+TEST(GroupDocument, ElementAndExpressionEditsSignalTheirElement)
+{
+    GroupDocument doc;
+    doc.adopt(richGroup(), QString());
+    TOcena *a = doc.group()->assessments[0].get();
+    TOcenaElementSch *top = a->elements[0].get();
+    QSignalSpy element(&doc, &GroupDocument::elementChanged);
+    QSignalSpy expressions(&doc, &GroupDocument::expressionsChanged);
+    QSignalSpy ticks(&doc, &GroupDocument::ticksChanged);
+
+    doc.renameElement(top, w("Edukacja"));
+    doc.renameElement(top, w("Edukacja"));
+    EXPECT_EQ(element.count(), 1) << "an unchanged name is no edit";
+    EXPECT_TRUE(doc.modified());
+
+    doc.setRequirements(a, top, {w("czyta"), "", w("pisze")});
+    EXPECT_EQ(top->requirements.size(), 2u);
+    EXPECT_EQ(top->requirements[1]->Numer, 3);
+    EXPECT_EQ(top->requirements[1]->stage, a->stage);
+
+    auto added = AddExpression(*a, *top);
+    added->text = w("$M rysuje");
+    doc.addExpression(top, std::move(added));
+    EXPECT_EQ(top->expressions.size(), 4u);
+    EXPECT_TRUE(doc.removeExpression(top, 0));
+    EXPECT_EQ(expressions.count(), 2);
+    EXPECT_EQ(ticks.count(), 1);
+    EXPECT_EQ(ticks.at(0).at(1).value<TUczen *>(), nullptr) << "every student's ticks were renumbered";
+    EXPECT_EQ(std::vector<std::int32_t>(top->assignments[0]->ticks.begin(), top->assignments[0]->ticks.end()),
+        (std::vector<std::int32_t>{1}));
+    EXPECT_FALSE(doc.removeExpression(top, 9));
+}
+
+TEST(GroupDocument, StateForAllTouchesEveryStudentAndSignalsOnce)
+{
+    GroupDocument doc;
+    doc.adopt(richGroup(), QString());
+    TOcenaElementSch *top = doc.group()->assessments[0]->elements[0].get();
+    QSignalSpy ticks(&doc, &GroupDocument::ticksChanged);
+    EXPECT_TRUE(doc.setStateForAll(top, false));
+    EXPECT_EQ(ticks.count(), 1);
+    for (const auto &student : doc.group()->students)
+        EXPECT_EQ(FindAssignment(*top, *student)->state, StateNotAssessed);
+    EXPECT_EQ(top->assignments[0]->ticks.size(), 2u) << "ticks stay";
+    EXPECT_FALSE(doc.setStateForAll(top, false));
+    EXPECT_EQ(ticks.count(), 1);
+}
+
+TEST(GroupDocument, ConfirmedLinksMarkModifiedAndFillStoresTheFields)
+{
+    GroupDocument doc;
+    doc.adopt(richGroup(), QString());
+    TOcena *a = doc.group()->assessments[1].get();
+    doc.setSectionLinks(a, {"obow_edukacyjne"});
+    EXPECT_TRUE(doc.modified()) << "confirming the links marks the group even when they stay";
+    EXPECT_EQ(a->elements[1]->section, "") << "a missing entry clears the link";
+
+    TUczen *zosia = doc.group()->students[0].get();
+    QSignalSpy values(&doc, &GroupDocument::certificateValuesChanged);
+    EXPECT_EQ(doc.fillCertificateFields(zosia, a, true), 2);
+    EXPECT_EQ(values.count(), 1);
+    EXPECT_EQ(FromWin1250(GetValue(StudentCertificateData(*zosia, a->Numer)->values, "obow_edukacyjne")),
+        QStringLiteral("Zosia liczy. Czyta płynnie. "));
+    EXPECT_EQ(doc.fillCertificateFields(nullptr, a, true), -1);
 }

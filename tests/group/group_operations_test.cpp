@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "group/CertificateValues.h"
+#include "group/Group.h"
 #include "group_fixture.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,58 @@ TEST(GroupElements, AddRemoveAndMoveKeepTheTreeConsistent)
     EXPECT_EQ(child->scale, 5);
     EXPECT_EQ(child->scaleName, "punktowa");
     EXPECT_EQ(ElementScale(a, *child), (*a.scales)[1].get());
+}
+
+// Whatever the window lets a teacher build must read back: adds and moves
+// stop at the readers' nesting limit, and a tree built right up to it
+// survives a save and a load.
+TEST(GroupElements, AddsAndMovesStopAtTheNestingTheReadersAccept)
+{
+    auto group = NewGroup();
+    auto assessment = std::make_unique<TOcena>();
+    assessment->scales = std::make_unique<TList<TSkalaOcen>>();
+    TOcena &a = *assessment;
+    group->assessments.push_back(std::move(assessment));
+
+    TOcenaElementSch *deepest = nullptr;
+    for (int depth = 1; depth <= MaxElementDepth; ++depth) {
+        deepest = AddElement(a, deepest);
+        ASSERT_NE(deepest, nullptr) << depth;
+    }
+    EXPECT_EQ(ElementDepth(a.elements, static_cast<const TOcenaElementSch *>(deepest)), MaxElementDepth);
+    EXPECT_FALSE(CanAddElement(a, deepest));
+    EXPECT_EQ(AddElement(a, deepest), nullptr);
+    EXPECT_TRUE(deepest->children.empty());
+
+    // A second chain of two may hang anywhere but under the last two levels.
+    TOcenaElementSch *pair = AddElement(a, nullptr);
+    AddElement(a, pair);
+    TOcenaElementSch *parentOfDeepest = ParentElement(a, deepest);
+    TOcenaElementSch *aboveThat = ParentElement(a, parentOfDeepest);
+    EXPECT_EQ(CheckMoveElement(a, pair, deepest), MoveCheck::TooDeep);
+    EXPECT_EQ(CheckMoveElement(a, pair, parentOfDeepest), MoveCheck::TooDeep);
+    EXPECT_FALSE(MoveElement(a, pair, parentOfDeepest));
+    EXPECT_EQ(ParentElement(a, pair), nullptr);
+    EXPECT_EQ(CheckMoveElement(a, pair, aboveThat), MoveCheck::Allowed);
+    EXPECT_EQ(CheckMoveElement(a, a.elements[0].get(), deepest), MoveCheck::IntoItself);
+
+    const auto reread = LoadGroupFromBytes(SaveGroupToBytes(*group));
+    ASSERT_EQ(reread->assessments.size(), 1u);
+    ASSERT_TRUE(MoveElement(a, pair, aboveThat));
+    EXPECT_NO_THROW(LoadGroupFromBytes(SaveGroupToBytes(*group)));
+}
+
+TEST(GroupElements, RequirementsAreNumberedByTheirLine)
+{
+    TOcenaElementSch element;
+    element.requirements.push_back(makeRequirement(7, 1, "stare"));
+    SetRequirements(element, {"a", "", "c"}, 4);
+    ASSERT_EQ(element.requirements.size(), 2u);
+    EXPECT_EQ(numbersOf(element.requirements), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(element.requirements[1]->text, "c");
+    EXPECT_EQ(element.requirements[1]->stage, 4);
+    SetRequirements(element, {}, 4);
+    EXPECT_TRUE(element.requirements.empty());
 }
 
 TEST(GroupExpressions, RemovingAnExpressionRenumbersTheTicks)

@@ -116,3 +116,54 @@ TEST_F(SchemeSearch, AStoredNameCannotLeadOutOfTheSearchedFolders)
     EXPECT_EQ(r.scheme, nullptr);
     EXPECT_TRUE(r.dialogFileName.isEmpty());
 }
+
+TEST_F(SchemeSearch, NewAssessmentTriesTheGroupsFolderTheLastSchemeFolderAndDocuments)
+{
+    QDir().mkpath(env.file("schematy"));
+    Cfg().ostatniKatalogSmt = env.file("schematy");
+    TWerdana group;
+    group.schemeFileName = w("Mój schemat.smt");
+
+    writeScheme(docs + QStringLiteral("Mój schemat.smt"), "w dokumentach");
+    SchemeSearchResult r = FindSchemeForNewAssessment(group, groupPath());
+    ASSERT_NE(r.scheme, nullptr);
+    EXPECT_EQ(r.scheme->name, w("w dokumentach"));
+
+    writeScheme(env.file("schematy/Mój schemat.smt"), "ostatni katalog");
+    r = FindSchemeForNewAssessment(group, groupPath());
+    ASSERT_NE(r.scheme, nullptr);
+    EXPECT_EQ(r.scheme->name, w("ostatni katalog"));
+
+    writeScheme(env.file("grupy/Mój schemat.smt"), "obok grupy");
+    r = FindSchemeForNewAssessment(group, groupPath());
+    ASSERT_NE(r.scheme, nullptr);
+    EXPECT_EQ(r.scheme->name, w("obok grupy"));
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("Przy dodawaniu oceny automatycznie użyto schematu oceniania z pliku ") + r.path));
+
+    // A group never saved starts from the newest default scheme.
+    r = FindSchemeForNewAssessment(group, QString());
+    EXPECT_EQ(r.scheme, nullptr);
+    EXPECT_EQ(r.dialogFileName, docs + QStringLiteral("Kształcenie zintegrowane 1-3 wersja 3.smt"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Przy dodawaniu oceny nie powiodła się próba automatycznego użycia "
+                                                  "schematu oceniania z pliku ")
+        + docs + QStringLiteral("Kształcenie zintegrowane 1-3 wersja 3.smt")));
+
+    // Not asked: nothing is read, the dialog proposes the documents folder.
+    Cfg().niePytajOSchemat = false;
+    r = FindSchemeForNewAssessment(group, groupPath());
+    EXPECT_EQ(r.scheme, nullptr);
+    EXPECT_EQ(r.dialogFileName, docs + QStringLiteral("Mój schemat.smt"));
+}
+
+TEST_F(SchemeSearch, NewAssessmentReplacesTheOldDefaultSchemeOnlyWhenNoFolderHasIt)
+{
+    TWerdana group;
+    group.schemeFileName = w("Kształcenie zintegrowane 1-3.smt");
+    EXPECT_EQ(SchemeNameForNewAssessment(group, groupPath()),
+        QStringLiteral("Kształcenie zintegrowane 1-3 wersja 2.smt"));
+    writeScheme(env.file("grupy/Kształcenie zintegrowane 1-3.smt"), "stara");
+    EXPECT_EQ(SchemeNameForNewAssessment(group, groupPath()), QStringLiteral("Kształcenie zintegrowane 1-3.smt"));
+    group.schemeFileName = w("../inne/x.smt");
+    EXPECT_EQ(SchemeNameForNewAssessment(group, groupPath()), QStringLiteral("x.smt"));
+}

@@ -2,7 +2,9 @@
 #include "TempEnv.h"
 
 #include "core/FileIO.h"
+#include "rubrika/SchemeEdits.h"
 #include "rubrika/ui/EditorForm.h"
+#include "schemes/ElementDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +322,53 @@ TEST_F(EditorFormTest, MovingAndDroppingReorderTheSchemeAndRefuseCycles)
     // Requirements and expressions do not mix.
     EXPECT_FALSE(form.canDropNode(right, right->findNode(NodeKind::Expression, third),
         right->findNode(NodeKind::Requirement, polish()->requirements[0].get())));
+}
+
+// Long sentences are shown whole: their rows grow to several lines and
+// follow the tree's width.
+TEST_F(EditorFormTest, LongSentencesAreShownWholeInTheElementTree)
+{
+    ASSERT_TRUE(form.openFile(schemePath));
+    polish()->expressions[0]->text = W(u"$M czyta płynnie i ze zrozumieniem krótkie teksty, chętnie odpowiada na "
+                                       u"pytania do tekstu i opowiada o przeczytanej lekturze własnymi słowami.");
+    form.resize(900, 600);
+    form.show();
+    select(form.drzewoSch(), NodeKind::Element, polish());
+    TSchemeTree *tree = form.elementSch();
+    QTreeWidgetItem *longNode = tree->findNode(NodeKind::Expression, polish()->expressions[0].get());
+    QTreeWidgetItem *shortNode = tree->findNode(NodeKind::Expression, polish()->expressions[1].get());
+    ASSERT_TRUE(longNode && shortNode);
+    const int lineHeight = tree->visualItemRect(shortNode).height();
+    tree->resize(300, 500);
+    QCoreApplication::processEvents();
+    const QRect narrow = tree->visualItemRect(longNode);
+    EXPECT_GE(narrow.height(), 3 * lineHeight - 4) << "the sentence takes several lines";
+    EXPECT_LE(narrow.right(), tree->viewport()->width());
+    tree->resize(1400, 500);
+    QCoreApplication::processEvents();
+    EXPECT_LT(tree->visualItemRect(longNode).height(), narrow.height()) << "a wider tree needs fewer lines";
+}
+
+// The reader refuses elements nested deeper than it allows: adding one
+// there is refused with a message and nothing changes.
+TEST_F(EditorFormTest, AnElementTooDeepIsRefusedWithAMessage)
+{
+    auto deepScheme = SampleScheme();
+    TElementSch *deepest = deepScheme->elements[0].get();
+    for (int depth = 1; depth < MaxElementDepth; ++depth)
+        deepest = &AddElement(deepest->children);
+    SaveSchemeFile(*deepScheme, schemePath);
+    ASSERT_TRUE(form.openFile(schemePath));
+    TElementSch *bottom = polish();
+    while (!bottom->children.empty())
+        bottom = bottom->children.back().get();
+    ASSERT_TRUE(select(form.drzewoSch(), NodeKind::Element, bottom));
+    form.addNode();
+    EXPECT_TRUE(bottom->children.empty());
+    EXPECT_FALSE(form.document().modified());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, ElementDepthLimitText());
+    EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Informacja"));
 }
 
 TEST_F(EditorFormTest, InPlaceEditsReachTheSchemeAndTheChoiceLists)

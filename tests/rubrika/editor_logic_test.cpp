@@ -3,6 +3,7 @@
 #include "rubrika/NodeKind.h"
 #include "rubrika/SchemeEdits.h"
 #include "rubrika/StageFilter.h"
+#include "schemes/ElementDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,33 @@ TEST(Dropping, AnElementOntoItselfOrItsDescendantIsRefused)
     // Nothing moved.
     EXPECT_EQ(scheme->elements[0].get(), polish);
     EXPECT_EQ(polish->children[0]->children[0].get(), grandchild);
+}
+
+// The scheme reader refuses elements nested past MaxElementDepth: the editor
+// adds and drops only within it, and the deepest scheme it allows reads back.
+TEST(Dropping, AddsAndDropsStayWithinTheNestingTheReaderAccepts)
+{
+    auto scheme = NewScheme();
+    TElementSch *deepest = nullptr;
+    for (int depth = 1; depth <= MaxElementDepth; ++depth) {
+        ASSERT_TRUE(ChildElementAllowed(*scheme, deepest)) << depth;
+        deepest = &AddElement(deepest ? deepest->children : scheme->elements);
+    }
+    EXPECT_FALSE(ChildElementAllowed(*scheme, deepest));
+    EXPECT_TRUE(ChildElementAllowed(*scheme, nullptr));
+
+    TElementSch &leaf = AddElement(scheme->elements);
+    EXPECT_TRUE(DropElementDepthAllowed(*scheme, leaf, FindElementPlace(*scheme, deepest).parent));
+    EXPECT_FALSE(DropElement(*scheme, &leaf, deepest));
+    EXPECT_TRUE(leaf.children.empty() && deepest->children.empty());
+    EXPECT_EQ(scheme->elements.back().get(), &leaf);
+
+    // A chain of two fits only two levels above the bottom.
+    AddElement(leaf.children);
+    TElementSch *parentOfDeepest = FindElementPlace(*scheme, deepest).parent;
+    EXPECT_FALSE(DropElement(*scheme, &leaf, parentOfDeepest));
+    EXPECT_TRUE(DropElement(*scheme, &leaf, FindElementPlace(*scheme, parentOfDeepest).parent));
+    EXPECT_NO_THROW(LoadSchemeFromBytes(SaveSchemeToBytes(*scheme)));
 }
 
 TEST(Dropping, AnElementAlreadyLastUnderTheSameParentChangesNothing)

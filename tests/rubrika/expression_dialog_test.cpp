@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMap>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -133,6 +135,88 @@ TEST_F(ExpressionDialogTest, CaseButtonsInsertTheirSymbolWhereTheLastTextHadTheC
         dialog.caseButton(i)->click();
     EXPECT_EQ(dialog.parentsAdviceEdit()->toPlainText(), symbols.join(QString()));
     EXPECT_EQ(dialog.textEdit()->toPlainText(), QStringLiteral("Brawo dla $C!"));
+}
+
+TEST_F(ExpressionDialogTest, ShowsTheSentenceAsPrintedForAGirlAndABoyWhileTyping)
+{
+    TWyrazenieOceniajace dialog(nullptr, QStringLiteral("Klasa 2"), nullptr);
+    dialog.setExpression(TWyrazenieOcen());
+    EXPECT_TRUE(dialog.girlPreview().isEmpty());
+    dialog.textEdit()->setPlainText(QStringLiteral("$M zawsze jest zdyscyplinowan[a/y], chwalimy $B"));
+    EXPECT_EQ(dialog.girlPreview(), QStringLiteral("Ola zawsze jest zdyscyplinowana, chwalimy Olę."));
+    EXPECT_EQ(dialog.boyPreview(), QStringLiteral("Jan zawsze jest zdyscyplinowany, chwalimy Jana."));
+    dialog.textEdit()->moveCursor(QTextCursor::End);
+    dialog.textEdit()->insertPlainText(QStringLiteral(" i $C"));
+    EXPECT_EQ(dialog.boyPreview(), QStringLiteral("Jan zawsze jest zdyscyplinowany, chwalimy Jana i Janowi."));
+}
+
+// Before OK the teacher hears of what would not print as meant; "Nie" keeps
+// the dialog open at the first problem, "Tak" takes the sentence as it is.
+TEST_F(ExpressionDialogTest, WarnsBeforeOkAboutWhatWouldNotPrintAsMeant)
+{
+    struct Case
+    {
+        const char *text;
+        const char *mentioned;
+    };
+    const Case cases[] = {
+        {"$m czyta", "„$m” nie jest symbolem przypadku"},
+        {"brawo dla $", "Znak „$” na końcu"},
+        {"$M jest zdyscyplinowan[a/y i posłuszny", "Niedokończona forma rodzajowa od „[a/y”"},
+        {"$M jest miły/miła", "Znak „/” stoi poza nawiasem"},
+        {"$M jest grzeczn[a/y]]", "Znak „]” nie zamyka"},
+        {"   ", "Treść wyrażenia jest pusta."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        TWyrazenieOceniajace dialog(nullptr, QStringLiteral("Klasa 2"), nullptr);
+        dialog.setExpression(TWyrazenieOcen());
+        dialog.textEdit()->setPlainText(QString::fromUtf8(c.text));
+        messages.shown.clear();
+        messages.answers = {MessageResult::No};
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Ostrzeżenie"));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(messages.shown[0].defaultButton, MessageResult::No);
+        EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8(c.mentioned))) << messages.shown[0].text.toStdString();
+
+        messages.answers = {MessageResult::Yes};
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+
+    // A sound sentence, escapes included, passes without a word.
+    messages.shown.clear();
+    TWyrazenieOceniajace dialog(nullptr, QStringLiteral("Klasa 2"), nullptr);
+    dialog.setExpression(TWyrazenieOcen());
+    dialog.textEdit()->setPlainText(QStringLiteral("$M zapłacił[a/] 5$$ za bilet [$/]"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(ExpressionDialogTest, EveryMnemonicIsUsedOnce)
+{
+    TWyrazenieOceniajace dialog(&scheme->stages, QString(), scheme->scales[0].get());
+    QMap<QChar, QString> seen;
+    const auto controls = dialog.findChildren<QWidget *>();
+    for (QWidget *w : controls) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            text = button->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size() || text.contains(QLatin1Char('<')))
+            continue;
+        const QChar key = text.at(amp + 1).toLower();
+        EXPECT_FALSE(seen.contains(key)) << "Alt+" << QString(key).toStdString() << ": " << text.toStdString()
+                                         << " and " << seen.value(key).toStdString();
+        seen.insert(key, text);
+    }
+    EXPECT_EQ(dialog.caseButton(5)->text(), QStringLiteral("m&iejscownik"));
 }
 
 } // namespace

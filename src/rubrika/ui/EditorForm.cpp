@@ -7,9 +7,11 @@
 #include "core/Win1250.h"
 #include "rubrika/SchemeEdits.h"
 #include "rubrika/StageFilter.h"
+#include "schemes/ElementDepth.h"
 #include "widgets/AboutForm.h"
 #include "widgets/ExpressionDialog.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/WrappingItemDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,6 +233,8 @@ void TEdytorSchematowForm::createCentralWidget()
     m_drzewoSch->setObjectName(QStringLiteral("DrzewoSch"));
     m_elementSch = new TSchemeTree(this);
     m_elementSch->setObjectName(QStringLiteral("ElementSch"));
+    // Requirements and sentences are shown whole, in as many lines as needed.
+    new WrappingItemDelegate(m_elementSch);
     m_elementSch->setPlaceholderText(
         QStringLiteral("Zaznacz element schematu po lewej stronie, aby zobaczyć jego wymagania i wyrażenia oceniające."));
     m_drzewoSch->setPlaceholderText(QStringLiteral("Utwórz nowy schemat (Ctrl+N) albo otwórz istniejący (Ctrl+O)."));
@@ -829,9 +833,15 @@ void TEdytorSchematowForm::addNode()
     case NodeKind::ElementsHeading:
         record = &AddElement(scheme.elements);
         break;
-    case NodeKind::Element:
-        record = &AddElement(TSchemeTree::recordOf<TElementSch>(item)->children);
+    case NodeKind::Element: {
+        TElementSch *parent = TSchemeTree::recordOf<TElementSch>(item);
+        if (!ChildElementAllowed(scheme, parent)) {
+            ShowMessage(ElementDepthLimitText(), Informacja, MessageKind::Information);
+            return;
+        }
+        record = &AddElement(parent->children);
         break;
+    }
     case NodeKind::RequirementsHeading: {
         if (!m_shown)
             return;
@@ -1067,10 +1077,17 @@ bool TEdytorSchematowForm::dropNode(TSchemeTree *tree, QTreeWidgetItem *moved, Q
         changed = DropGrade(*TSchemeTree::recordOf<TSkalaOcen>(moved->parent()),
             TSchemeTree::recordOf<TSerialString>(moved), *TSchemeTree::recordOf<TSkalaOcen>(target));
         break;
-    case NodeKind::Element:
-        changed = DropElement(*m_doc.scheme(), TSchemeTree::recordOf<TElementSch>(moved),
-            TSchemeTree::kindOf(target) == NodeKind::Element ? TSchemeTree::recordOf<TElementSch>(target) : nullptr);
+    case NodeKind::Element: {
+        auto *element = TSchemeTree::recordOf<TElementSch>(moved);
+        auto *into = TSchemeTree::kindOf(target) == NodeKind::Element ? TSchemeTree::recordOf<TElementSch>(target)
+                                                                        : nullptr;
+        if (!DropElementDepthAllowed(*m_doc.scheme(), *element, into)) {
+            ShowMessage(ElementDepthLimitText(), Informacja, MessageKind::Information);
+            return false;
+        }
+        changed = DropElement(*m_doc.scheme(), element, into);
         break;
+    }
     case NodeKind::Requirement:
         changed = m_shown
             && MoveBefore(m_shown->requirements, TSchemeTree::recordOf<TWymaganieOczek>(moved),
