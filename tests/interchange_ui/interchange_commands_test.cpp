@@ -9,6 +9,7 @@
 #include "schemes/Scheme.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>

@@ -16,6 +16,7 @@
 #include "interchange/ui/UczImportDialogs.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace werdana {
 
@@ -133,7 +134,7 @@ void InterchangeCommands::importSou()
         return;
 
     const AssessmentSnapshot before(*group);
-    const std::unique_ptr<StudentChooser> chooser = m_chooserFactory(m_parent);
+    const std::unique_ptr<StudentChooser> chooser = m_chooserFactory ? m_chooserFactory(m_parent) : nullptr;
     const InterchangeResult result = ImportujSou(path, *group, chooser.get());
     if (result.changedGroup()) {
         m_document.studentsAdded();
@@ -156,7 +157,7 @@ void InterchangeCommands::takeStudents()
     if (path.isEmpty())
         return;
 
-    const std::unique_ptr<StudentChooser> chooser = m_chooserFactory(m_parent);
+    const std::unique_ptr<StudentChooser> chooser = m_chooserFactory ? m_chooserFactory(m_parent) : nullptr;
     const InterchangeResult result = DolaczUczniowZGrupy(path, *group, chooser.get());
     if (result.changedGroup())
         m_document.studentsAdded();
@@ -177,8 +178,9 @@ void InterchangeCommands::exportSou()
     const TWerdana *group = m_document.group();
     if (!group)
         return;
-    const std::unique_ptr<StudentChooser> chooser = m_chooserFactory(m_parent);
-    if (!chooser->choose(StudentChooserEntries(*group)))
+    const std::unique_ptr<StudentChooser> chooser = m_chooserFactory ? m_chooserFactory(m_parent) : nullptr;
+    // Without a chooser every student is exported.
+    if (chooser && !chooser->choose(StudentChooserEntries(*group)))
         return;
     FileRequest request;
     request.title = QStringLiteral("Eksportuj dane uczniów z grupy do pliku SOU");
