@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int count = 0;
     {
         fuzz::HeapMeter meter;
-        count = werdana::ImportujSou(path, *group, nullptr, g_schemaFolder);
+        count = werdana::ImportujSou(path, *group, nullptr, g_schemaFolder).count;
         meter.Check("SOU import", size, fuzz::XmlHeapFactor, fuzz::XmlHeapBase);
     }
     if (count <= 0)
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString exportPath = fuzz::WriteTempFile(QStringLiteral("export.sou"),
         std::string(exportedBytes.constData(), std::size_t(exportedBytes.size())));
     std::unique_ptr<werdana::TWerdana> again = werdana::NewGroup();
-    const int countAgain = werdana::ImportujSou(exportPath, *again, nullptr, g_schemaFolder);
+    const int countAgain = werdana::ImportujSou(exportPath, *again, nullptr, g_schemaFolder).count;
     if (countAgain != count)
         fuzz::Fail("an exported SOU file imports all its students again",
             std::to_string(count) + " imported, " + std::to_string(countAgain) + " after export");

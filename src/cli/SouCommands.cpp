@@ -1,63 +1,19 @@
 #include "SouCommands.h"
 
 #include "CliCommon.h"
+#include "InterchangeOutput.h"
 
 #include "core/Errors.h"
-#include "core/Messages.h"
 #include "core/Support.h"
 #include "group/Group.h"
 #include "interchange/SouExport.h"
 #include "interchange/SouImport.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace werdana {
-
-namespace {
-
-// Holds back the messages an operation shows, to print them once the outcome
-// is known: on standard output after a success, on standard error after a
-// failure. Warnings always mean failure.
-class MessageCollector
-{
-public:
-    MessageCollector()
-    {
-        m_previous = SetMessageHook([this](const QString &text, const QString &, MessageKind kind, MessageButtons,
-                                        MessageResult defaultButton) {
-            m_texts.append(text);
-            if (kind != MessageKind::Information)
-                m_warned = true;
-            return defaultButton;
-        });
-    }
-    ~MessageCollector() { SetMessageHook(m_previous); }
-    MessageCollector(const MessageCollector &) = delete;
-    MessageCollector &operator=(const MessageCollector &) = delete;
-
-    bool warned() const { return m_warned; }
-
-    // Prints what was collected and returns the exit code.
-    int finish(bool failed) const
-    {
-        for (const QString &text : m_texts) {
-            const QByteArray line = text.toUtf8() + '\n';
-            std::fputs(line.constData(), failed ? stderr : stdout);
-        }
-        return failed ? ExitFailure : ExitOk;
-    }
-
-private:
-    MessageHook m_previous;
-    QStringList m_texts;
-    bool m_warned = false;
-};
-
-} // namespace
 
 int RunExportSou(const QStringList &arguments)
 {
@@ -78,17 +34,14 @@ int RunExportSou(const QStringList &arguments)
     if (!group)
         return ExitFailure;
 
-    SouStudentFilter chosen;
+    std::optional<ChooseByNumber> chooser;
     if (chosenNumbers) {
         for (std::int32_t numer : *chosenNumbers)
             if (!group->findStudent(numer))
                 return Fail(QStringLiteral("W pliku %1 nie ma ucznia o numerze %2.").arg(groupPath).arg(numer));
-        chosen = [&](int index) { return chosenNumbers->count(group->students[std::size_t(index)]->Numer) > 0; };
+        chooser.emplace(RecordNumbers(*group), *chosenNumbers);
     }
-
-    MessageCollector messages;
-    const int written = EksportujSou(out, *group, chosen);
-    return messages.finish(written < 0 || messages.warned());
+    return PrintResult(EksportujSou(out, *group, chooser ? &*chooser : nullptr));
 }
 
 int RunImportSou(const QStringList &arguments)
@@ -116,15 +69,12 @@ int RunImportSou(const QStringList &arguments)
             return ExitFailure;
     }
 
-    MessageCollector messages;
-    const int added = ImportujSou(souPath, *group);
-    if (added < 0 || messages.warned())
-        return messages.finish(true);
-    if (!SaveGroupForCommand(QStringLiteral("import-sou"), *group, out)) {
-        messages.finish(true);
+    const InterchangeResult result = ImportujSou(souPath, *group);
+    if (result.failed)
+        return PrintResult(result);
+    if (!SaveGroupForCommand(QStringLiteral("import-sou"), *group, out))
         return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out));
-    }
-    return messages.finish(false);
+    return PrintResult(result);
 }
 
 } // namespace werdana

@@ -1,16 +1,14 @@
 #include "TransferCommands.h"
 
 #include "CliCommon.h"
+#include "InterchangeOutput.h"
 
 #include "core/Errors.h"
-#include "core/Messages.h"
 #include "core/Support.h"
 #include "group/Group.h"
 #include "interchange/SchemeExport.h"
 #include "interchange/StudentTransfer.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <set>
 
@@ -18,47 +16,16 @@ namespace werdana {
 
 namespace {
 
-// Shows the operations' messages as a script expects them: information on
-// standard output, warnings and errors on standard error.
-class ConsoleMessages
+// The record numbers of the other group's students, in file order; empty when
+// the file does not read (the transfer then tells why).
+std::vector<std::int32_t> otherGroupNumbers(const QString &path)
 {
-public:
-    ConsoleMessages()
-    {
-        m_previous = SetMessageHook([](const QString &text, const QString &, MessageKind kind, MessageButtons,
-                                        MessageResult defaultButton) {
-            if (kind == MessageKind::Information)
-                PrintOut(text.toUtf8() + '\n');
-            else
-                std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-            return defaultButton;
-        });
+    try {
+        return RecordNumbers(*LoadGroupStudentsFile(path));
+    } catch (const WerdanaError &) {
+        return {};
     }
-    ~ConsoleMessages() { SetMessageHook(m_previous); }
-    ConsoleMessages(const ConsoleMessages &) = delete;
-    ConsoleMessages &operator=(const ConsoleMessages &) = delete;
-
-private:
-    MessageHook m_previous;
-};
-
-// Chooses the students of the other group by their record numbers.
-class ChooserByNumer : public TWyborUczniowGrupy
-{
-public:
-    explicit ChooserByNumer(std::set<std::int32_t> numbers) : m_numbers(std::move(numbers)) {}
-
-    bool Wybierz(const TWerdana &other, std::vector<const TUczen *> &chosen) override
-    {
-        for (const auto &s : other.students)
-            if (m_numbers.count(s->Numer))
-                chosen.push_back(s.get());
-        return true;
-    }
-
-private:
-    std::set<std::int32_t> m_numbers;
-};
+}
 
 } // namespace
 
@@ -72,12 +39,11 @@ int RunTakeStudents(const QStringList &arguments)
     const QString studentList = TakeOption(args, QStringLiteral("--students"), &missing);
     if (missing)
         return UsageError(QStringLiteral("Opcja --students wymaga listy numerów N,N,..."));
-    std::optional<ChooserByNumer> chooser;
+    std::optional<std::set<std::int32_t>> numbers;
     if (!studentList.isNull()) {
-        const auto numbers = ParseNumberList(studentList);
+        numbers = ParseNumberList(studentList);
         if (!numbers)
             return UsageError(QStringLiteral("Nieprawidłowa lista numerów uczniów: %1").arg(studentList));
-        chooser.emplace(*numbers);
     }
     if (args.size() != 2)
         return UsageError(QStringLiteral("Polecenie take-students wymaga pliku grupy i pliku innej grupy."));
@@ -87,13 +53,15 @@ int RunTakeStudents(const QStringList &arguments)
     if (!group)
         return ExitFailure;
 
-    ConsoleMessages console;
-    const int taken = DolaczUczniowZGrupy(args.at(1), *group, chooser ? &*chooser : nullptr);
-    if (taken < 0)
-        return ExitFailure;
+    std::optional<ChooseByNumber> chooser;
+    if (numbers)
+        chooser.emplace(otherGroupNumbers(args.at(1)), *numbers);
+    const InterchangeResult result = DolaczUczniowZGrupy(args.at(1), *group, chooser ? &*chooser : nullptr);
+    if (result.failed)
+        return PrintResult(result);
     if (!SaveGroupForCommand(QStringLiteral("take-students"), *group, out))
         return Fail(GroupWriteErrorText());
-    return ExitOk;
+    return PrintResult(result);
 }
 
 int RunExportScheme(const QStringList &arguments)
@@ -119,8 +87,7 @@ int RunExportScheme(const QStringList &arguments)
         return Fail(QStringLiteral("Ocena %1 nie ma skal ocen, więc nie można utworzyć z niej schematu.")
                         .arg(assessment->displayName()));
 
-    ConsoleMessages console;
-    return EksportujSchemat(args.at(1), *assessment) ? ExitOk : ExitFailure;
+    return PrintResult(EksportujSchemat(args.at(1), *assessment));
 }
 
 } // namespace werdana

@@ -233,6 +233,14 @@ void GroupDocument::assessmentEdited(TOcena *assessment)
     emit assessmentChanged(assessment);
 }
 
+void GroupDocument::assessmentAppended(TOcena *assessment)
+{
+    if (!m_group || !assessment)
+        return;
+    changed();
+    emit assessmentAdded(assessment);
+}
+
 void GroupDocument::removeAssessment(TOcena *assessment)
 {
     if (!m_group || !assessment)

@@ -90,6 +90,9 @@ public:
     TOcena *addAssessment(std::unique_ptr<TSchematOceniania> scheme, const std::string &schemeFileName,
         const std::string &name, std::int32_t stage, const std::string &stageName);
     void assessmentEdited(TOcena *assessment);
+    // Call after an assessment made elsewhere (an import) was appended to
+    // the group.
+    void assessmentAppended(TOcena *assessment);
     void removeAssessment(TOcena *assessment);
 
     // --- Elements ---------------------------------------------------------------
@@ -133,7 +136,8 @@ public:
     // --- Certificate values -------------------------------------------------------
 
     // Call after a student's certificate values or text formats for the
-    // assessment changed (student null: the assessment's class values).
+    // assessment changed (student null: the assessment's class values; both
+    // null: any student's in any assessment, as after an import).
     void certificateValuesEdited(TUczen *student, TOcena *assessment);
     // Composes and stores the five descriptive fields of the student from the
     // ticks of the assessment (FillFields); returns the number of

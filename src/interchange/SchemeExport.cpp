@@ -18,22 +18,22 @@ QString NazwaSchematuDlaPliku(const QString &sciezka)
     return dot > 0 ? name.left(dot) : name;
 }
 
-bool EksportujSchemat(const QString &sciezka, const TOcena &ocena)
+InterchangeResult EksportujSchemat(const QString &sciezka, const TOcena &ocena)
 {
     std::unique_ptr<TSchematOceniania> scheme = AssessmentToScheme(ocena, sciezka);
-    if (!scheme)
-        return false;
+    if (!scheme) {
+        InterchangeResult none;
+        none.failed = true;
+        return none;
+    }
     WaitCursor wait;
     scheme->name = ToWin1250(NazwaSchematuDlaPliku(sciezka));
     try {
         SaveSchemeFile(*scheme, sciezka);
     } catch (const WerdanaError &e) {
-        Log(LogLevel::Error, QStringLiteral("%1: %2: %3")
-                                 .arg(sciezka, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-        ShowMessage(GroupWriteErrorText(), GroupWriteErrorCaption(), MessageKind::Warning);
-        return false;
+        return LoggedFailure(0, e, GroupWriteErrorCaption(), GroupWriteErrorText());
     }
-    return true;
+    return {};
 }
 
 } // namespace werdana

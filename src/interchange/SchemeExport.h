@@ -3,6 +3,7 @@
 // Writing the scheme held in an assessment out as a scheme file.
 
 #include "group/Group.h"
+#include "interchange/InterchangeResult.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ namespace werdana {
 QString NazwaSchematuDlaPliku(const QString &sciezka);
 
 // Writes the scheme rebuilt from the assessment to the file, setting an
-// existing file aside first. False (after telling the user when the write
-// failed) when the assessment has no grading scales or the file cannot be
-// written.
-bool EksportujSchemat(const QString &sciezka, const TOcena &ocena);
+// existing file aside first. Failed, with nothing to tell, when the
+// assessment has no grading scales; failed with the write-error message when
+// the file cannot be written. Success has no message.
+InterchangeResult EksportujSchemat(const QString &sciezka, const TOcena &ocena);
 
 } // namespace werdana

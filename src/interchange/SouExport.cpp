@@ -3,7 +3,6 @@
 #include "SouTables.h"
 
 #include "core/Errors.h"
-#include "core/Messages.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
 
@@ -127,19 +126,19 @@ QString SouExportOutcomeText(int count)
     return QStringLiteral("Wyeksportowano dane %1 uczniów.").arg(count);
 }
 
-int EksportujSou(const QString &path, const TWerdana &group, const SouStudentFilter &chosen)
+InterchangeResult EksportujSou(const QString &path, const TWerdana &group, const StudentChooser *chosen)
 {
     int count = 0;
     try {
-        const XmlDocument document = BuildSouDocument(group, chosen, &count);
+        SouStudentFilter filter;
+        if (chosen)
+            filter = [chosen](int index) { return chosen->isChosen(index); };
+        const XmlDocument document = BuildSouDocument(group, filter, &count);
         SaveXml(document, path);
     } catch (const WerdanaError &e) {
-        ReportError(QString::fromLatin1(e.className()), QString::fromUtf8(e.what()), GroupWriteErrorCaption(),
-            GroupWriteErrorText());
-        return -1;
+        return LoggedFailure(0, e, GroupWriteErrorCaption(), GroupWriteErrorText());
     }
-    ShowMessage(SouExportOutcomeText(count), QStringLiteral("Informacja"), MessageKind::Information);
-    return count;
+    return InterchangeResult::Information(count, SouExportOutcomeText(count));
 }
 
 } // namespace werdana

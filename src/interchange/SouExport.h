@@ -4,6 +4,8 @@
 
 #include "core/Xml.h"
 #include "group/Group.h"
+#include "group/StudentChooser.h"
+#include "interchange/InterchangeResult.h"
 
 #include <QString>
 
@@ -22,9 +24,11 @@ XmlDocument BuildSouDocument(const TWerdana &group, const SouStudentFilter &chos
 // "Wyeksportowano pusty plik SOU." / "... jednego ucznia." / "... N uczniów."
 QString SouExportOutcomeText(int count);
 
-// Writes the chosen students to the file and tells the user the outcome
-// (or the failure). Returns the number of students written, or -1 when the
-// file could not be written.
-int EksportujSou(const QString &path, const TWerdana &group, const SouStudentFilter &chosen = {});
+// Writes the students ticked in the chooser (every student without one) to
+// the file; the chooser has already been shown, filled with
+// StudentChooserEntries, and confirmed. The result
+// holds the number written and the outcome message, or the write failure
+// (an existing file of that name is then left as it was).
+InterchangeResult EksportujSou(const QString &path, const TWerdana &group, const StudentChooser *chosen = nullptr);
 
 } // namespace werdana

@@ -4,7 +4,6 @@
 
 #include "core/Config.h"
 #include "core/Errors.h"
-#include "core/Messages.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
@@ -304,9 +303,9 @@ std::vector<const DOMElement *> SouStudentElements(const XmlDocument &document)
     return students;
 }
 
-std::vector<SouListedStudent> ListSouStudents(const std::vector<const DOMElement *> &students)
+std::vector<ChooserEntry> ListSouStudents(const std::vector<const DOMElement *> &students)
 {
-    std::vector<SouListedStudent> listed;
+    std::vector<ChooserEntry> listed;
     listed.reserve(students.size());
     for (std::size_t i = 0; i < students.size(); ++i)
         listed.push_back({int(i), bytes(students[i], "nazwisko") + ' ' + bytes(students[i], "imie")});
@@ -343,51 +342,41 @@ QString SouImportOutcomeText(int count)
     return QStringLiteral("Zaimportowano dane %1 uczniów.").arg(count);
 }
 
-int ImportujSou(const QString &path, TWerdana &group, SouStudentChooser *chooser, const QString &schemaFolder)
+InterchangeResult ImportujSou(const QString &path, TWerdana &group, StudentChooser *chooser, const QString &schemaFolder)
 {
     XmlDocument document;
     try {
         document = LoadSouDocument(path, schemaFolder);
     } catch (const WerdanaError &e) {
-        ReportError(QString::fromLatin1(e.className()), QString::fromUtf8(e.what()), GroupReadErrorCaption(),
-            damagedFileText());
-        return -1;
+        return LoggedFailure(0, e, GroupReadErrorCaption(), damagedFileText());
     }
 
     int count = 0;
     try {
         const std::vector<const DOMElement *> students = SouStudentElements(document);
         if (students.empty()) {
-            ShowMessage(QStringLiteral("Plik nie zawiera danych uczniów."), QStringLiteral("Informacja"),
-                MessageKind::Information);
-            return -1;
+            InterchangeResult none = InterchangeResult::Information(0, QStringLiteral("Plik nie zawiera danych uczniów."));
+            none.failed = true;
+            return none;
         }
-        if (chooser) {
-            chooser->DodajUczniowSou(ListSouStudents(students));
-            if (!chooser->Execute())
-                return 0;
-        }
+        if (chooser && !chooser->choose(ListSouStudents(students)))
+            return InterchangeResult::Cancelled();
 
         ImportStamp stamp;
         stamp.source = bytes(child(document.Root(), "ZRODLO_DANYCH"), "ktg");
         stamp.time = ToWin1250(NowText());
         stamp.user = ToWin1250(WindowsUserName());
         for (std::size_t i = 0; i < students.size(); ++i) {
-            if (chooser && !chooser->CzyWybrany(int(i)))
+            if (chooser && !chooser->isChosen(int(i)))
                 continue;
             TUczen &student = appendNewStudent(group);
             ++count;
             importStudent(group, student, students[i], stamp);
         }
-        ShowMessage(SouImportOutcomeText(count), QStringLiteral("Informacja"), MessageKind::Information);
-    } catch (const WerdanaError &e) {
-        ReportError(QString::fromLatin1(e.className()), QString::fromUtf8(e.what()), GroupReadErrorCaption(),
-            GroupReadErrorText());
     } catch (const std::exception &e) {
-        ReportError(QStringLiteral("Exception"), QString::fromUtf8(e.what()), GroupReadErrorCaption(),
-            GroupReadErrorText());
+        return LoggedFailure(count, e, GroupReadErrorCaption(), GroupReadErrorText());
     }
-    return count;
+    return InterchangeResult::Information(count, SouImportOutcomeText(count));
 }
 
 std::string SouGroupName(const QString &path)

@@ -6,6 +6,8 @@
 
 #include "core/Xml.h"
 #include "group/Group.h"
+#include "group/StudentChooser.h"
+#include "interchange/InterchangeResult.h"
 
 #include <QString>
 
@@ -15,30 +17,10 @@
 
 namespace werdana {
 
-// One student of an SOU file as a chooser lists it.
-struct SouListedStudent
-{
-    int index = 0;    // position among the file's UCZEN elements
-    std::string text; // "nazwisko imie", Windows-1250
-};
-
-// What the import asks of the student chooser. The window fills its list,
-// shows itself modally and answers for each listed student.
-class SouStudentChooser
-{
-public:
-    virtual ~SouStudentChooser() = default;
-    virtual void DodajUczniowSou(const std::vector<SouListedStudent> &students) = 0;
-    // True when the user confirmed the choice.
-    virtual bool Execute() = 0;
-    // Whether the file's student with that index is ticked; false for a
-    // student that was not listed.
-    virtual bool CzyWybrany(int index) const = 0;
-};
-
 // The UCZEN elements of the document, in document order.
 std::vector<const xercesc::DOMElement *> SouStudentElements(const XmlDocument &document);
-std::vector<SouListedStudent> ListSouStudents(const std::vector<const xercesc::DOMElement *> &students);
+// Each element as the chooser lists it: "nazwisko imie", carrying its index.
+std::vector<ChooserEntry> ListSouStudents(const std::vector<const xercesc::DOMElement *> &students);
 
 // Loads the file validated against sou1_00.xsd from schemaFolder (default:
 // the program's folder), whatever schema the file itself names or whether it
@@ -52,10 +34,12 @@ XmlDocument LoadSouDocument(const QString &path, const QString &schemaFolder = Q
 void ImportujArkuszSou(TWerdana &group, TUczen &student, const xercesc::DOMElement *studentElement);
 
 // Reads the file and appends its students to the group: the ones ticked in
-// the chooser, or all of them without one. Tells the user the outcome.
-// Returns the number added; 0 when the chooser was cancelled; -1 when the
-// file does not load or holds no students.
-int ImportujSou(const QString &path, TWerdana &group, SouStudentChooser *chooser = nullptr,
+// the chooser, or all of them without one. The result holds the number
+// added and the message for the user; it is cancelled when the chooser was,
+// and failed when the file does not load, holds no students, or breaks
+// midway (the students added before stay in the group). A file that does
+// not load leaves the group untouched.
+InterchangeResult ImportujSou(const QString &path, TWerdana &group, StudentChooser *chooser = nullptr,
     const QString &schemaFolder = QString());
 
 // "Zaimportowano dane jednego ucznia." / "Zaimportowano dane N uczniów."

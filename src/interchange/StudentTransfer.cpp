@@ -1,11 +1,10 @@
 #include "interchange/StudentTransfer.h"
 
 #include "core/Errors.h"
-#include "core/Messages.h"
-#include "core/Support.h"
 #include "group/GroupOperations.h"
+#include "group/StudentEntries.h"
 
-#include <algorithm>
+#include <set>
 
 namespace werdana {
 
@@ -16,36 +15,30 @@ QString KomunikatDolaczeniaUczniow(int liczba)
     return QStringLiteral("Zaimportowano dane %1 uczniów.").arg(liczba);
 }
 
-int DolaczUczniowZGrupy(const QString &sciezka, TWerdana &grupa, TWyborUczniowGrupy *wybor)
+InterchangeResult DolaczUczniowZGrupy(const QString &sciezka, TWerdana &grupa, StudentChooser *wybor)
 {
     std::unique_ptr<TWerdana> inna;
     try {
         inna = LoadGroupStudentsFile(sciezka);
     } catch (const WerdanaError &e) {
-        Log(LogLevel::Error, QStringLiteral("%1: %2: %3")
-                                 .arg(sciezka, QString::fromLatin1(e.className()), QString::fromUtf8(e.what())));
-        ShowMessage(GroupReadErrorText(), GroupReadErrorCaption(), MessageKind::Warning);
-        return -1;
+        return LoggedFailure(0, e, GroupReadErrorCaption(), GroupReadErrorText());
     }
     if (inna->students.empty()) {
-        ShowMessage(QStringLiteral("Grupa nie zawiera danych uczniów."), QStringLiteral("Informacja"),
-            MessageKind::Information);
-        return -1;
+        InterchangeResult none =
+            InterchangeResult::Information(0, QStringLiteral("Grupa nie zawiera danych uczniów."));
+        none.failed = true;
+        return none;
     }
 
-    int taken = 0;
-    if (wybor) {
-        std::vector<const TUczen *> chosen;
-        if (!wybor->Wybierz(*inna, chosen))
-            return 0;
-        taken = TakeStudentsFromGroup(grupa, *inna, [&chosen](const TUczen &s) {
-            return std::find(chosen.begin(), chosen.end(), &s) != chosen.end();
-        });
-    } else {
-        taken = TakeStudentsFromGroup(grupa, *inna, [](const TUczen &) { return true; });
-    }
-    ShowMessage(KomunikatDolaczeniaUczniow(taken), QStringLiteral("Informacja"), MessageKind::Information);
-    return taken;
+    std::set<const TUczen *> chosen;
+    if (wybor && !wybor->choose(StudentChooserEntries(*inna)))
+        return InterchangeResult::Cancelled();
+    for (std::size_t i = 0; i < inna->students.size(); ++i)
+        if (!wybor || wybor->isChosen(int(i)))
+            chosen.insert(inna->students[i].get());
+    const int taken =
+        TakeStudentsFromGroup(grupa, *inna, [&chosen](const TUczen &s) { return chosen.count(&s) > 0; });
+    return InterchangeResult::Information(taken, KomunikatDolaczeniaUczniow(taken));
 }
 
 } // namespace werdana

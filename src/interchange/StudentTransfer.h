@@ -3,28 +3,20 @@
 // Taking students over from another group file into the open group.
 
 #include "group/Group.h"
+#include "group/StudentChooser.h"
+#include "interchange/InterchangeResult.h"
 
 #include <QString>
 
-#include <vector>
-
 namespace werdana {
 
-// Asks the user which students of another group to take. A window shows the
-// group student chooser; a script answers from its arguments.
-class TWyborUczniowGrupy
-{
-public:
-    virtual ~TWyborUczniowGrupy() = default;
-    // Fills chosen with the students to take; false when the user cancelled.
-    virtual bool Wybierz(const TWerdana &inna, std::vector<const TUczen *> &wybrani) = 0;
-};
-
-// Reads the students of the group file and moves the chosen ones (all of
-// them without a chooser) into the group, telling the user the outcome.
-// Returns the number moved, 0 when the chooser was cancelled, -1 when the
-// file does not read or holds no students. The file is not changed.
-int DolaczUczniowZGrupy(const QString &sciezka, TWerdana &grupa, TWyborUczniowGrupy *wybor);
+// Reads the students of the group file and moves the ones ticked in the
+// chooser (all of them without one) into the group. The chooser is filled
+// with the other group's students (StudentChooserEntries order). The result
+// holds the number moved and the message for the user; cancelled when the
+// chooser was; failed, with nothing added, when the file does not read or
+// holds no students. The file itself is never changed.
+InterchangeResult DolaczUczniowZGrupy(const QString &sciezka, TWerdana &grupa, StudentChooser *wybor);
 
 // "Zaimportowano dane jednego ucznia." or "Zaimportowano dane N uczniów."
 QString KomunikatDolaczeniaUczniow(int liczba);

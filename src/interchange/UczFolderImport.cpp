@@ -5,6 +5,7 @@
 #include "core/Win1250.h"
 #include "interchange/Ucz.h"
 #include "interchange/UczImport.h"
+#include "interchange/UczFolderImportRun.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,12 +27,6 @@ bool isPlainFolderName(const QString &name)
 bool byText(const QString &a, const QString &b)
 {
     return QString::localeAwareCompare(a, b) < 0;
-}
-
-void say(const UczImportReport &report, const QString &line)
-{
-    if (report.linia)
-        report.linia(line);
 }
 
 } // namespace
@@ -78,37 +73,10 @@ UczFolderScan SkanujKatalogUcz(const TWerdana &grupa, const QString &katalog)
 bool ImportujKatalogUcz(TWerdana &grupa, const TDokDokument *wzor, const UczFolderScan &skan,
     const UczImportReport &raport)
 {
-    bool imported = false;
-    int done = 0;
-    for (const UczFolderAssessment &entry : skan.oceny) {
-        TOcena *ocena = grupa.findAssessment(entry.numerOceny);
-        if (!ocena)
-            continue;
-        say(raport, FromWin1250(ocena->name));
-        say(raport, QString());
-        for (const QString &file : entry.pliki) {
-            ++done;
-            if (raport.postep)
-                raport.postep(done, skan.liczbaPlikow);
-            say(raport, file);
-            try {
-                const auto rekord = WczytajUcz(QDir(entry.katalog).filePath(file));
-                if (TUczen *uczen = ZnajdzUczniaUcz(grupa, *rekord)) {
-                    ImportujUczDoOceny(*uczen, *ocena, wzor, *rekord);
-                    imported = true;
-                } else {
-                    say(raport, FromWin1250(rekord->imie) + QLatin1Char(' ') + FromWin1250(rekord->nazwisko)
-                            + QStringLiteral(": nie znaleziono ucznia w grupie!"));
-                }
-            } catch (const StreamReadError &e) {
-                say(raport, QStringLiteral("Błąd"));
-                Log(LogLevel::Error, QStringLiteral("Import UCZ: ") + QString::fromUtf8(e.what()));
-            }
-            say(raport, QStringLiteral("----------"));
-        }
-        say(raport, QStringLiteral("=========="));
+    UczFolderImportRun run(grupa, wzor, skan, raport);
+    while (run.step()) {
     }
-    return imported;
+    return run.imported();
 }
 
 } // namespace werdana

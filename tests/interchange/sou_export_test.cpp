@@ -35,6 +35,18 @@ std::unique_ptr<TUczen> fullStudent(std::int32_t numer, const char *surname, con
     return s;
 }
 
+// Ticks one student of the group, by index.
+class OnlyIndex : public StudentChooser
+{
+public:
+    explicit OnlyIndex(int index) : m_index(index) {}
+    bool choose(const std::vector<ChooserEntry> &) override { return true; }
+    bool isChosen(int index) const override { return index == m_index; }
+
+private:
+    int m_index;
+};
+
 std::unique_ptr<TWerdana> threeStudents()
 {
     auto group = NewGroup();
@@ -52,13 +64,17 @@ TEST(SouExport, ExportThenImportGivesBackThePersonalData)
     SouFiles files;
     const auto source = threeStudents();
     const QString path = files.path("klasa.sou");
-    ASSERT_EQ(EksportujSou(path, *source), 3);
-    EXPECT_EQ(messages.texts(), QStringList{"Wyeksportowano dane 3 uczniów."});
+    const InterchangeResult exported = EksportujSou(path, *source);
+    ASSERT_EQ(exported.count, 3);
+    EXPECT_EQ(exported.text, "Wyeksportowano dane 3 uczniów.");
+    EXPECT_EQ(exported.caption, "Informacja");
 
     auto target = NewGroup();
     target->students.push_back(makeStudent(5, "Obecny", "Uczeń"));
-    ASSERT_EQ(ImportujSou(path, *target), 3);
-    EXPECT_EQ(messages.texts().last(), "Zaimportowano dane 3 uczniów.");
+    const InterchangeResult imported = ImportujSou(path, *target);
+    ASSERT_EQ(imported.count, 3);
+    EXPECT_EQ(imported.text, "Zaimportowano dane 3 uczniów.");
+    EXPECT_TRUE(messages.shown.isEmpty());
     ASSERT_EQ(target->students.size(), 4u);
     EXPECT_TRUE(target->assessments.empty());
 
@@ -87,12 +103,13 @@ TEST(SouExport, ExportThenImportGivesBackThePersonalData)
 
 TEST(SouExport, FileIsWindows1250WithTheSchemaReferenceAndEveryAttributeWritten)
 {
-    MessageRecorder messages;
     SouFiles files;
     const auto group = threeStudents();
     const QString path = files.path("out.sou");
-    ASSERT_EQ(EksportujSou(path, *group, [](int index) { return index == 1; }), 1);
-    EXPECT_EQ(messages.texts(), QStringList{"Wyeksportowano dane jednego ucznia."});
+    OnlyIndex second(1);
+    const InterchangeResult result = EksportujSou(path, *group, &second);
+    ASSERT_EQ(result.count, 1);
+    EXPECT_EQ(result.text, "Wyeksportowano dane jednego ucznia.");
 
     const std::string raw = ReadWholeFile(path);
     EXPECT_NE(raw.find("encoding=\"windows-1250\""), std::string::npos);
@@ -132,11 +149,13 @@ TEST(SouExport, FileIsWindows1250WithTheSchemaReferenceAndEveryAttributeWritten)
 
 TEST(SouExport, NothingChosenWritesOnlyTheSource)
 {
-    MessageRecorder messages;
     SouFiles files;
     const QString path = files.path("pusty.sou");
-    ASSERT_EQ(EksportujSou(path, *threeStudents(), [](int) { return false; }), 0);
-    EXPECT_EQ(messages.texts(), QStringList{"Wyeksportowano pusty plik SOU."});
+    OnlyIndex nobody(-1);
+    const InterchangeResult result = EksportujSou(path, *threeStudents(), &nobody);
+    ASSERT_EQ(result.count, 0);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.text, "Wyeksportowano pusty plik SOU.");
     const XmlDocument document = LoadXml(path);
     EXPECT_EQ(ElementName(FirstChildElement(document.Root())), "ZRODLO_DANYCH");
     EXPECT_TRUE(SouStudentElements(document).empty());
@@ -144,10 +163,11 @@ TEST(SouExport, NothingChosenWritesOnlyTheSource)
 
 TEST(SouExport, UnwritableFileIsReportedWithoutOutcome)
 {
-    MessageRecorder messages;
     SouFiles files;
-    EXPECT_EQ(EksportujSou(files.path("brak/folderu/plik.sou"), *threeStudents()), -1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].caption, "Błąd zapisu pliku");
-    EXPECT_TRUE(messages.shown[0].text.startsWith("Nie udało się zapisać pliku."));
+    const InterchangeResult result = EksportujSou(files.path("brak/folderu/plik.sou"), *threeStudents());
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.caption, "Błąd zapisu pliku");
+    EXPECT_EQ(result.kind, MessageKind::Warning);
+    EXPECT_TRUE(result.text.startsWith("Nie udało się zapisać pliku."));
+    EXPECT_FALSE(result.logDetail.isEmpty());
 }

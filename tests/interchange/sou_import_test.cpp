@@ -41,16 +41,19 @@ std::string studentValue(const TUczen &student, const TOcena &assessment, const 
     return data ? value(data->values, name) : "<no data>";
 }
 
-class FakeChooser : public SouStudentChooser
+class FakeChooser : public StudentChooser
 {
 public:
     FakeChooser(bool confirm, std::set<int> ticked) : m_confirm(confirm), m_ticked(std::move(ticked)) {}
 
-    void DodajUczniowSou(const std::vector<SouListedStudent> &students) override { listed = students; }
-    bool Execute() override { return m_confirm; }
-    bool CzyWybrany(int index) const override { return m_ticked.count(index) > 0; }
+    bool choose(const std::vector<ChooserEntry> &entries) override
+    {
+        listed = entries;
+        return m_confirm;
+    }
+    bool isChosen(int index) const override { return m_ticked.count(index) > 0; }
 
-    std::vector<SouListedStudent> listed;
+    std::vector<ChooserEntry> listed;
 
 private:
     bool m_confirm;
@@ -60,7 +63,12 @@ private:
 class SouImportTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { Cfg().wiodaceZero = false; }
+    // The import tells its caller and never shows anything itself.
+    void TearDown() override
+    {
+        Cfg().wiodaceZero = false;
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
 
     MessageRecorder messages;
     SouFiles files;
@@ -78,8 +86,12 @@ TEST_F(SouImportTest, SchoolPartFillsTheClassAssessmentAndTheStudentsValues)
     const QString path = files.writeStudents("a.sou",
         schoolStudent("Nowak", 2, "b", "data_rady=\"2009-06-05\" wskaznik_prom=\"-\"", grades));
     auto group = NewGroup();
-    ASSERT_EQ(ImportujSou(path, *group), 1);
-    EXPECT_EQ(messages.texts(), QStringList{"Zaimportowano dane jednego ucznia."});
+    const InterchangeResult result = ImportujSou(path, *group);
+    ASSERT_EQ(result.count, 1);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.text, "Zaimportowano dane jednego ucznia.");
+    EXPECT_EQ(result.caption, "Informacja");
+    EXPECT_EQ(result.kind, MessageKind::Information);
 
     ASSERT_EQ(group->assessments.size(), 1u);
     const TOcena &assessment = *group->assessments[0];
@@ -124,7 +136,7 @@ TEST_F(SouImportTest, ClassLevelsGiveTheirClassPhrases)
         SCOPED_TRACE(c.classLevel);
         const QString path = files.writeStudents("k.sou", schoolStudent("Nowak", c.classLevel, "a"));
         auto group = NewGroup();
-        ASSERT_EQ(ImportujSou(path, *group), 1);
+        ASSERT_EQ(ImportujSou(path, *group).count, 1);
         ASSERT_EQ(group->assessments.size(), 1u);
         EXPECT_EQ(u(value(group->assessments[0]->values, "do_klasy")), QString::fromUtf8(c.doKlasy));
         EXPECT_EQ(u(value(group->assessments[0]->values, "promocja_do_klasy")), QString::fromUtf8(c.promocja));
@@ -139,7 +151,7 @@ TEST_F(SouImportTest, StudentsOfOneLevelShareTheAssessment)
         schoolStudent("Adam", 2, "a") + schoolStudent("Bak", 2, "b") + schoolStudent("Cis", 2, "c") +
             schoolStudent("Dyl", 1, "") + schoolStudent("Eryk", 1, "ab"));
     auto group = NewGroup();
-    ASSERT_EQ(ImportujSou(path, *group), 5);
+    ASSERT_EQ(ImportujSou(path, *group).count, 5);
     ASSERT_EQ(group->assessments.size(), 2u);
     EXPECT_EQ(group->assessments[0]->stageName, "2 ");
     EXPECT_EQ(group->assessments[1]->name, "Klasa 1 SP5 (import)");
@@ -170,7 +182,7 @@ TEST_F(SouImportTest, ResolutionDate)
         const QString path = files.writeStudents(
             "d.sou", schoolStudent("Nowak", 1, "a", QByteArray("data_rady=\"") + c.date + "\""));
         auto group = NewGroup();
-        ASSERT_EQ(ImportujSou(path, *group), 1);
+        ASSERT_EQ(ImportujSou(path, *group).count, 1);
         const TOcena &assessment = *group->assessments[0];
         EXPECT_EQ(value(assessment.values, "uchwala_rady_dnia"), c.day);
         EXPECT_EQ(value(assessment.values, "uchwala_rady_rok"), c.year);
@@ -188,7 +200,7 @@ TEST_F(SouImportTest, MissingSchoolPiecesSkipOnlyWhatNeedsThem)
         "<UCZEN nazwisko=\"BezRoku\"><SZKOLA skrot=\"G\"><ARKUSZ_OCEN klasa=\"3\" wskaznik_prom=\"-\"/></SZKOLA></UCZEN>\n"
         "<UCZEN nazwisko=\"Adres\"><ADRES_U miejscowosc=\"Kielce\" ulica=\"Polna\"/><ADRES_U miejscowosc=\"Radom\"/></UCZEN>\n");
     auto group = NewGroup();
-    ASSERT_EQ(ImportujSou(path, *group), 4);
+    ASSERT_EQ(ImportujSou(path, *group).count, 4);
     ASSERT_EQ(group->students.size(), 4u);
 
     const TUczen &noSchool = *group->students[0];
@@ -216,7 +228,7 @@ TEST_F(SouImportTest, FileWithoutSchemaReferenceLoads)
     const QString path = files.writeStudents("bez.sou",
         "<UCZEN nazwisko=\"Nowak\" imie=\"Jan\" plec=\"żeńska\" woj_ur=\"śląskie\"/>\n", false);
     auto group = NewGroup();
-    ASSERT_EQ(ImportujSou(path, *group), 1);
+    ASSERT_EQ(ImportujSou(path, *group).count, 1);
     EXPECT_EQ(group->students[0]->sex, SexFemale);
     EXPECT_EQ(group->students[0]->voivodeship, 12);
     EXPECT_EQ(group->students[0]->pd(PdZrodloDanych), "Sekretariat");
@@ -241,13 +253,15 @@ TEST_F(SouImportTest, FilesThatDoNotLoadChangeNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        messages.shown.clear();
         auto group = NewGroup();
-        EXPECT_EQ(ImportujSou(files.write("x.sou", c.content), *group), -1);
+        const InterchangeResult result = ImportujSou(files.write("x.sou", c.content), *group);
+        EXPECT_TRUE(result.failed);
+        EXPECT_EQ(result.count, 0);
         EXPECT_TRUE(group->students.empty());
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].caption, "Błąd otwarcia pliku");
-        EXPECT_EQ(messages.shown[0].text, "Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
+        EXPECT_EQ(result.caption, "Błąd otwarcia pliku");
+        EXPECT_EQ(result.kind, MessageKind::Warning);
+        EXPECT_EQ(result.text, "Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
+        EXPECT_TRUE(result.logDetail.startsWith("Błąd otwarcia pliku: EXMLError: ")) << result.logDetail.toStdString();
     }
 }
 
@@ -255,16 +269,20 @@ TEST_F(SouImportTest, MissingSchemaFailsEveryLoad)
 {
     const QString path = files.writeStudents("a.sou", "<UCZEN nazwisko=\"A\"/>");
     auto group = NewGroup();
-    EXPECT_EQ(ImportujSou(path, *group, nullptr, files.path("bez_schematu")), -1);
+    const InterchangeResult result = ImportujSou(path, *group, nullptr, files.path("bez_schematu"));
+    EXPECT_TRUE(result.failed);
     EXPECT_TRUE(group->students.empty());
-    EXPECT_EQ(messages.texts(), QStringList{"Plik nie jest zgodny z formatem SOU lub jest uszkodzony."});
+    EXPECT_EQ(result.text, "Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
 }
 
 TEST_F(SouImportTest, FileWithoutStudentsSaysSo)
 {
     auto group = NewGroup();
-    EXPECT_EQ(ImportujSou(files.writeStudents("pusty.sou", ""), *group), -1);
-    EXPECT_EQ(messages.texts(), QStringList{"Plik nie zawiera danych uczniów."});
+    const InterchangeResult result = ImportujSou(files.writeStudents("pusty.sou", ""), *group);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.text, "Plik nie zawiera danych uczniów.");
+    EXPECT_EQ(result.caption, "Informacja");
+    EXPECT_EQ(result.kind, MessageKind::Information);
 }
 
 TEST_F(SouImportTest, NeverReadsOtherFilesNorReachesTheNetwork)
@@ -322,29 +340,28 @@ TEST_F(SouImportTest, NeverReadsOtherFilesNorReachesTheNetwork)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        messages.shown.clear();
         const QString path = files.write("e.sou", c.content);
         hostile_xml::OpenWatch watch(files.path("outside"));
         auto group = NewGroup();
         QByteArray read; // the loaded document as written back, then every text imported
-        int count = 0;
+        InterchangeResult result;
         const int connections = listener.connectionsDuring([&] {
             try {
                 read = SaveXmlToMemory(LoadSouDocument(path));
             } catch (const WerdanaError &) {
             }
-            count = ImportujSou(path, *group);
+            result = ImportujSou(path, *group);
         });
         EXPECT_EQ(connections, 0);
         EXPECT_TRUE(watch.opened().isEmpty());
 
-        if (c.outcome == Refused || (c.outcome == LoadsOrRefused && count == -1)) {
-            EXPECT_EQ(count, -1);
+        if (c.outcome == Refused || (c.outcome == LoadsOrRefused && result.failed)) {
+            EXPECT_TRUE(result.failed);
             EXPECT_TRUE(group->students.empty());
-            EXPECT_EQ(messages.texts(), QStringList{"Plik nie jest zgodny z formatem SOU lub jest uszkodzony."});
+            EXPECT_EQ(result.text, "Plik nie jest zgodny z formatem SOU lub jest uszkodzony.");
             continue;
         }
-        ASSERT_EQ(count, 1);
+        ASSERT_EQ(result.count, 1);
         EXPECT_EQ(group->students[0]->pd(PdNazwisko), "Nowak");
         for (const std::string &text : group->students[0]->personal)
             read += QByteArray::fromStdString(text) + '|';
@@ -361,12 +378,15 @@ TEST_F(SouImportTest, ChooserListsEveryStudentAndPicksTheTickedOnes)
     group->students.push_back(makeStudent(8, "Był", "Już"));
 
     FakeChooser cancelled(false, {0, 1});
-    EXPECT_EQ(ImportujSou(path, *group, &cancelled), 0);
+    InterchangeResult result = ImportujSou(path, *group, &cancelled);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.hasMessage());
+    EXPECT_EQ(result.count, 0);
     EXPECT_EQ(group->students.size(), 1u);
-    EXPECT_TRUE(messages.shown.empty());
 
     FakeChooser chooser(true, {2, 0});
-    EXPECT_EQ(ImportujSou(path, *group, &chooser), 2);
+    result = ImportujSou(path, *group, &chooser);
+    EXPECT_EQ(result.count, 2);
     ASSERT_EQ(chooser.listed.size(), 4u);
     EXPECT_EQ(u(chooser.listed[0].text), "Zięba Ola");
     EXPECT_EQ(chooser.listed[2].index, 2);
@@ -376,7 +396,7 @@ TEST_F(SouImportTest, ChooserListsEveryStudentAndPicksTheTickedOnes)
     EXPECT_EQ(u(group->students[1]->pd(PdNazwisko)), "Zięba");
     EXPECT_EQ(group->students[1]->Numer, 9);
     EXPECT_EQ(group->students[2]->Numer, 10);
-    EXPECT_EQ(messages.texts(), QStringList{"Zaimportowano dane 2 uczniów."});
+    EXPECT_EQ(result.text, "Zaimportowano dane 2 uczniów.");
 }
 
 TEST(SouGroupName, DropsOnlyTheLastExtension)

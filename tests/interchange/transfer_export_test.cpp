@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace werdana;
@@ -76,7 +78,10 @@ protected:
 TEST_F(TransferTest, AllStudentsMoveFromTheLastBackwardsAndTheFileStaysAsItWas)
 {
     MessageRecorder recorder;
-    EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, nullptr), 3);
+    const InterchangeResult result = DolaczUczniowZGrupy(m_otherPath, *m_group, nullptr);
+    EXPECT_EQ(result.count, 3);
+    EXPECT_FALSE(result.failed);
+    EXPECT_FALSE(result.cancelled);
 
     EXPECT_EQ(surnames(), (std::vector<std::string>{"Stary2", "Starszy7", "C8", "B9", "A10"}));
     const TUczen &a = *m_group->students.back();
@@ -88,55 +93,63 @@ TEST_F(TransferTest, AllStudentsMoveFromTheLastBackwardsAndTheFileStaysAsItWas)
     ASSERT_EQ(a.nameForms.size(), 1u);
     EXPECT_EQ(a.pd(PdImie), w("Imię"));
 
-    ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].text, QString::fromUtf8("Zaimportowano dane 3 uczniów."));
-    EXPECT_EQ(recorder.shown[0].caption, QStringLiteral("Informacja"));
-    EXPECT_EQ(recorder.shown[0].kind, MessageKind::Information);
+    EXPECT_EQ(result.text, QString::fromUtf8("Zaimportowano dane 3 uczniów."));
+    EXPECT_EQ(result.caption, QStringLiteral("Informacja"));
+    EXPECT_EQ(result.kind, MessageKind::Information);
+    // The operation tells its caller; it shows nothing itself.
+    EXPECT_TRUE(recorder.shown.isEmpty());
 
     EXPECT_EQ(ReadWholeFile(m_otherPath), m_otherBytes);
     EXPECT_EQ(QDir(m_env.path()).entryList(QDir::Files), QStringList{"inna.wdn"});
 }
 
 // Answers with the students of the given surnames, or cancels.
-class FixedChooser : public TWyborUczniowGrupy
+class FixedChooser : public StudentChooser
 {
 public:
     explicit FixedChooser(std::vector<std::string> surnames, bool ok = true) : m_surnames(std::move(surnames)), m_ok(ok) {}
 
-    bool Wybierz(const TWerdana &other, std::vector<const TUczen *> &chosen) override
+    bool choose(const std::vector<ChooserEntry> &entries) override
     {
-        offered = int(other.students.size());
-        for (const auto &s : other.students)
+        offered = entries;
+        for (const ChooserEntry &e : entries)
             for (const std::string &name : m_surnames)
-                if (s->pd(PdNazwisko) == name)
-                    chosen.push_back(s.get());
+                if (e.text.substr(0, e.text.find(' ')) == name)
+                    m_ticked.insert(e.index);
         return m_ok;
     }
+    bool isChosen(int index) const override { return m_ticked.count(index) > 0; }
 
-    int offered = 0;
+    std::vector<ChooserEntry> offered;
 
 private:
     std::vector<std::string> m_surnames;
     bool m_ok;
+    std::set<int> m_ticked;
 };
 
 TEST_F(TransferTest, TheChooserPicksOrCancels)
 {
-    MessageRecorder recorder;
     FixedChooser one({"A"});
-    EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, &one), 1);
-    EXPECT_EQ(one.offered, 3);
+    InterchangeResult result = DolaczUczniowZGrupy(m_otherPath, *m_group, &one);
+    EXPECT_EQ(result.count, 1);
+    ASSERT_EQ(one.offered.size(), 3u);
+    EXPECT_EQ(one.offered[0].text, w("A Imię"));
+    EXPECT_EQ(one.offered[2].index, 2);
     EXPECT_EQ(surnames().back(), "A8");
-    EXPECT_EQ(recorder.shown.back().text, QStringLiteral("Zaimportowano dane jednego ucznia."));
+    EXPECT_EQ(result.text, QStringLiteral("Zaimportowano dane jednego ucznia."));
 
     FixedChooser none({});
-    EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, &none), 0);
-    EXPECT_EQ(recorder.shown.back().text, QString::fromUtf8("Zaimportowano dane 0 uczniów."));
+    result = DolaczUczniowZGrupy(m_otherPath, *m_group, &none);
+    EXPECT_EQ(result.count, 0);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.text, QString::fromUtf8("Zaimportowano dane 0 uczniów."));
 
-    const std::size_t shown = recorder.shown.size();
     FixedChooser cancelled({"A", "B"}, false);
-    EXPECT_EQ(DolaczUczniowZGrupy(m_otherPath, *m_group, &cancelled), 0);
-    EXPECT_EQ(recorder.shown.size(), shown);
+    result = DolaczUczniowZGrupy(m_otherPath, *m_group, &cancelled);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.count, 0);
+    EXPECT_FALSE(result.hasMessage());
     EXPECT_EQ(m_group->students.size(), 3u);
 }
 
@@ -161,14 +174,16 @@ TEST_F(TransferTest, UnreadableOrEmptyFilesAddNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        MessageRecorder recorder;
         FixedChooser chooser({"A"});
-        EXPECT_EQ(DolaczUczniowZGrupy(c.path, *m_group, &chooser), -1);
-        EXPECT_EQ(chooser.offered, 0);
-        ASSERT_EQ(recorder.shown.size(), 1u);
-        EXPECT_EQ(recorder.shown[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(recorder.shown[0].caption, QString::fromUtf8(c.caption));
-        EXPECT_EQ(recorder.shown[0].kind, c.kind);
+        const InterchangeResult result = DolaczUczniowZGrupy(c.path, *m_group, &chooser);
+        EXPECT_TRUE(result.failed);
+        EXPECT_EQ(result.count, 0);
+        EXPECT_TRUE(chooser.offered.empty());
+        EXPECT_EQ(result.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(result.caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(result.kind, c.kind);
+        // A damaged file's detail went to the log and comes back with the result.
+        EXPECT_EQ(result.logDetail.isEmpty(), c.kind == MessageKind::Information);
         EXPECT_EQ(m_group->students.size(), 2u);
     }
 }
@@ -218,7 +233,7 @@ TEST_F(SchemeExportTest, WritesTheAssessmentsSchemeNamedAfterTheFile)
     for (const char *fileName : {"Mój schemat.smt", ".smt"}) {
         SCOPED_TRACE(fileName);
         const QString path = m_env.file(QString::fromUtf8(fileName));
-        ASSERT_TRUE(EksportujSchemat(path, m_assessment));
+        ASSERT_FALSE(EksportujSchemat(path, m_assessment).failed);
         const auto scheme = LoadSchemeFromBytes(ReadWholeFile(path));
         EXPECT_EQ(FromWin1250(scheme->name), NazwaSchematuDlaPliku(path));
         ASSERT_EQ(scheme->stages.size(), 1u);
@@ -233,7 +248,7 @@ TEST_F(SchemeExportTest, AnExistingFileIsSetAsideFirst)
 {
     const QString path = m_env.file("schemat.smt");
     WriteWholeFile(path, "old");
-    ASSERT_TRUE(EksportujSchemat(path, m_assessment));
+    ASSERT_FALSE(EksportujSchemat(path, m_assessment).failed);
     const QStringList backups = QDir(m_env.path()).entryList({"schemat *~"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(ReadWholeFile(m_env.path() + "/" + backups[0]), "old");
@@ -243,15 +258,18 @@ TEST_F(SchemeExportTest, NoScalesOrNoWayToWriteMeansFalse)
 {
     MessageRecorder recorder;
     TOcena noScales;
-    EXPECT_FALSE(EksportujSchemat(m_env.file("a.smt"), noScales));
-    EXPECT_TRUE(recorder.shown.empty());
+    InterchangeResult result = EksportujSchemat(m_env.file("a.smt"), noScales);
+    EXPECT_TRUE(result.failed);
+    EXPECT_FALSE(result.hasMessage());
     EXPECT_FALSE(QFile::exists(m_env.file("a.smt")));
 
-    EXPECT_FALSE(EksportujSchemat(m_env.file("brak/b.smt"), m_assessment));
-    ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].caption, QString::fromUtf8("Błąd zapisu pliku"));
-    EXPECT_TRUE(recorder.shown[0].text.startsWith(QString::fromUtf8("Nie udało się zapisać pliku.")));
-    EXPECT_EQ(recorder.shown[0].kind, MessageKind::Warning);
+    result = EksportujSchemat(m_env.file("brak/b.smt"), m_assessment);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.caption, QString::fromUtf8("Błąd zapisu pliku"));
+    EXPECT_TRUE(result.text.startsWith(QString::fromUtf8("Nie udało się zapisać pliku.")));
+    EXPECT_EQ(result.kind, MessageKind::Warning);
+    EXPECT_TRUE(result.logDetail.startsWith(QString::fromUtf8("Błąd zapisu pliku: EWriteError")));
+    EXPECT_TRUE(recorder.shown.empty());
 }
 
 } // namespace
