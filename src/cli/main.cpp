@@ -4,6 +4,7 @@
 #include "FileCommands.h"
 #include "FillCommand.h"
 #include "RenderCommand.h"
+#include "ReportCommand.h"
 #include "SettingOverrides.h"
 #include "TransferCommands.h"
 #include "UczCommands.h"
@@ -36,6 +37,12 @@ const CliCommand commands[] = {
         "GRUPA --assessment N (--student N | --all) [--set 0|1] [--blank] [--preprinted] "
         "(--out PLIK.pdf | --png KATALOG [--dpi N])",
         "rysuje świadectwa wybranych uczniów tak, jak są drukowane (PDF lub obrazy PNG)", &RunRender},
+    {"report",
+        "PROJEKT (--list | --report \"PEŁNA NAZWA\" GRUPA [--assessment N] [--student N] "
+        "[--param \"NAZWA=WARTOŚĆ\"]... --out PLIK.pdf|PLIK.ndr)",
+        "wypisuje raporty projektu raportów jako JSON albo drukuje raport z danymi grupy do pliku PDF lub pliku "
+        "wydruku NDR (PROJEKT to nazwa pliku obok programu albo ścieżka)",
+        &RunReport},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",
