@@ -373,6 +373,16 @@ struct ReportLayout::Impl
             }
             const double limit = area.bottom() - footerHeight;
             double y = area.top();
+            // Title bands ahead of the first rows stand above the page
+            // header (a list's heading above its column headings).
+            while (!m_source && !m_pending && m_item < m_sequence.size() && m_sequence[m_item]->kind == BandKind::Title
+                && leadingTitle(m_item)) {
+                const BandInstance title = m_impl.instance(*m_sequence[m_item], nullptr);
+                const double h = m_impl.heightOf(title);
+                m_impl.draw(title, area.left(), y, h);
+                y += h;
+                ++m_item;
+            }
             for (const ReportBand *band : m_headers) {
                 const BandInstance header = m_impl.instance(*band, nullptr);
                 const double h = m_impl.heightOf(header);
@@ -408,6 +418,14 @@ struct ReportLayout::Impl
         }
 
     private:
+        bool leadingTitle(std::size_t item) const
+        {
+            for (std::size_t i = 0; i <= item; ++i)
+                if (m_sequence[i]->kind != BandKind::Title)
+                    return false;
+            return true;
+        }
+
         std::optional<BandInstance> nextInstance()
         {
             while (m_item < m_sequence.size()) {

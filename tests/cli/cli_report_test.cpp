@@ -19,14 +19,14 @@ using namespace werdana;
 
 namespace {
 
-struct Run
+struct CliResult
 {
     int exitCode = -1;
     QByteArray out;
     QString err;
 };
 
-Run Cli(const QStringList &args)
+CliResult Cli(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(WERDANA_CLI_PATH), args);
@@ -49,7 +49,7 @@ const QString Example = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
 
 TEST(CliReport, ListsTheReportsOfAProject)
 {
-    const Run run = Cli({"report", "dane_uczniów.rav", "--list"});
+    const CliResult run = Cli({"report", "dane_uczniów.rav", "--list"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonArray reports = QJsonDocument::fromJson(run.out).array();
     ASSERT_GE(reports.size(), 4);
@@ -67,7 +67,7 @@ TEST(CliReport, PrintsAClassListAndAStatisticsReportOfTheExampleClass)
     const QString surname = FromWin1250(group->students.front()->pd(PdNazwisko));
     const QString assessment = QString::number(group->assessments.front()->Numer);
 
-    Run run = Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--param", "Tytuł listy=Lista klasy 2b",
+    CliResult run = Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--param", "Tytuł listy=Lista klasy 2b",
         "--out", env.file("lista.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QString text = PdfText(env.file("lista.pdf"));
@@ -89,14 +89,14 @@ TEST(CliReport, RefusesWhatItCannotDo)
     EXPECT_EQ(Cli({"report", "dane_uczniów.rav"}).exitCode, 2);
     EXPECT_EQ(Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example}).exitCode, 2);
     EXPECT_EQ(Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--out", env.file("x.txt")}).exitCode, 2);
-    const Run unknown = Cli({"report", "dane_uczniów.rav", "--report", "Nie ma takiego", Example, "--out", env.file("x.pdf")});
+    const CliResult unknown = Cli({"report", "dane_uczniów.rav", "--report", "Nie ma takiego", Example, "--out", env.file("x.pdf")});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains("Nie ma takiego"));
     QFile broken(env.file("zepsuty.rav"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("<report-project version=\"1\">");
     broken.close();
-    const Run bad = Cli({"report", env.file("zepsuty.rav"), "--list"});
+    const CliResult bad = Cli({"report", env.file("zepsuty.rav"), "--list"});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains("Nie można otworzyć wzoru szablonów druków")) << bad.err.toStdString();
     EXPECT_FALSE(QFile::exists(env.file("x.pdf")));

@@ -114,6 +114,9 @@ TEST_F(ReportLayoutTest, RepeatsRowsAcrossSheetsWithHeaderAndFooterOnEach)
         EXPECT_EQ(texts.count("Stopka"), 1);
         EXPECT_EQ(texts.count(QString("Strona %1 z 13").arg(sheet + 1)), 1);
         EXPECT_EQ(texts.count("Tytuł"), sheet == 0 ? 1 : 0);
+        if (sheet == 0) {
+            EXPECT_LT(texts.indexOf("Tytuł"), texts.indexOf("Nagłówek")) << "the title stands above the column headings";
+        }
         EXPECT_EQ(texts.count("Koniec"), sheet == 12 ? 1 : 0);
         for (const QString &t : texts)
             if (t.startsWith("Wiersz"))
