@@ -21,7 +21,7 @@ ReportSystem::ReportSystem(QWidget *window) : QObject(window), m_window(window),
     m_arkusze.setSystem(&m_engine);
 
     m_previewAction = new QAction(QStringLiteral("Okno pod&glądu wydruku"), this);
-    m_previewAction->setObjectName(QStringLiteral("OknoPodgladuWydruku"));
+    m_previewAction->setObjectName(QStringLiteral("PodgladWydruku"));
     m_previewAction->setStatusTip(QStringLiteral("Otwiera okno podglądu wydruku, w którym można otworzyć zapisany wcześniej wydruk"));
     m_previewAction->setToolTip(m_previewAction->statusTip());
     connect(m_previewAction, &QAction::triggered, this, &ReportSystem::showPreviewWindow);
