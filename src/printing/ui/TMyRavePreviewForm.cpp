@@ -101,7 +101,16 @@ TMyRavePreviewForm::TMyRavePreviewForm(TRvSystem &system, QWidget *parent) : QDi
     zoomChanged(m_view->zoom());
 }
 
-TMyRavePreviewForm::~TMyRavePreviewForm() = default;
+TMyRavePreviewForm::~TMyRavePreviewForm()
+{
+    // Hiding the dialog as it goes takes the focus from a field, which would
+    // call back into this half-destroyed window.
+    for (QObject *watched : std::initializer_list<QObject *>{this, m_view, m_view->viewport(), m_pageField, m_zoomField})
+        watched->removeEventFilter(this);
+    m_pageField->disconnect(this);
+    m_zoomField->disconnect(this);
+    m_view->disconnect(this);
+}
 
 QAction *TMyRavePreviewForm::action(const QString &name) const
 {
