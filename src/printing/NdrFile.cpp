@@ -250,7 +250,7 @@ ReportDocument ReadNdrBytes(const QByteArray &bytes)
                 const quint8 align = r.u8();
                 if (align > 2)
                     Damaged("unknown alignment");
-                op.align = TextAlign(align);
+                op.align = TextAlignment(align);
                 break;
             }
             case quint8(PageOp::Kind::Rect):

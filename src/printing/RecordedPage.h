@@ -27,7 +27,7 @@ struct PageOp
     // Text: one line of text, drawn at the top of rect.
     QString text;
     ComponentFont font;
-    TextAlign align = TextAlign::Left;
+    TextAlignment align = TextAlignment::Left;
 
     // Rect and line.
     double lineWidth = 0.3; // mm, 0: no outline

@@ -18,7 +18,7 @@ enum class ComponentKind {
     FontHolder, // holds a font other components refer to by its full name
 };
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlignment { Left, Center, Right };
 
 struct ComponentFont
 {
@@ -51,7 +51,7 @@ struct ReportComponent
     QString column;       // memo in a band: the data column it shows
     QString fontRef;      // full name of a font holder ("GPgFonty.UserFont"); empty: own font
     ComponentFont font;
-    TextAlign align = TextAlign::Left;
+    TextAlignment align = TextAlignment::Left;
     bool flow = false;    // memo on a page: text that does not fit continues on the next page
 
     // Rectangle and line.

@@ -43,8 +43,8 @@ void ReportDocument::drawPage(int index, QPainter &painter) const
             painter.setFont(PageFont(op.font));
             painter.setPen(op.font.color);
             Qt::Alignment align = Qt::AlignTop;
-            align |= op.align == TextAlign::Center ? Qt::AlignHCenter
-                : op.align == TextAlign::Right     ? Qt::AlignRight
+            align |= op.align == TextAlignment::Center ? Qt::AlignHCenter
+                : op.align == TextAlignment::Right     ? Qt::AlignRight
                                                    : Qt::AlignLeft;
             painter.drawText(toDevice(op.rect), int(align) | Qt::TextSingleLine | Qt::TextDontClip, op.text);
             break;

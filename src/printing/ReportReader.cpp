@@ -175,11 +175,11 @@ private:
             readFont(e, c);
             const QString align = Attribute(e, QStringLiteral("align"));
             if (align.isEmpty() || align == QLatin1String("left"))
-                c.align = TextAlign::Left;
+                c.align = TextAlignment::Left;
             else if (align == QLatin1String("center"))
-                c.align = TextAlign::Center;
+                c.align = TextAlignment::Center;
             else if (align == QLatin1String("right"))
-                c.align = TextAlign::Right;
+                c.align = TextAlignment::Right;
             else
                 Broken(QStringLiteral("unknown alignment \"%1\" in %2").arg(align, Where(e)));
         } else if (tag == QLatin1String("rect")) {

@@ -34,7 +34,7 @@ ReportDocument SampleDocument()
         text.font.bold = true;
         text.font.underline = p == 1;
         text.font.color = QColor(0x11, 0x22, 0x33);
-        text.align = TextAlign::Right;
+        text.align = TextAlignment::Right;
         page.ops.push_back(text);
         PageOp rect;
         rect.kind = PageOp::Kind::Rect;

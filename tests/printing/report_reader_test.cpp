@@ -43,7 +43,7 @@ TEST(ReportReader, ReadsReportsWithTheirNamesParametersAndComponents)
     ASSERT_EQ(r.pages.size(), 1u);
     const ReportPage &page = r.pages[0];
     ASSERT_EQ(page.components.size(), 5u);
-    EXPECT_EQ(page.components[0].align, TextAlign::Center);
+    EXPECT_EQ(page.components[0].align, TextAlignment::Center);
     EXPECT_EQ(page.components[0].font.color, QColor("#112233"));
     EXPECT_TRUE(page.components[1].flow);
     EXPECT_EQ(page.components[1].parameter, "tresc");
