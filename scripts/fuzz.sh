@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a sanitized build for SECONDS each.
 #   scripts/fuzz.sh BUILD_DIR SECONDS [TARGET...]
-# TARGET is a short name (group, scheme, ucz, template, sou); all of them
+# TARGET is a short name (group, scheme, ucz, template, sou, report_project); all of them
 # when none is given. Each target works on its own corpus copy in
 # BUILD_DIR/fuzz/work/<name> (started from the committed seeds in
 # fuzz/corpus/<name>, which are only read), and crashing inputs land in
@@ -21,7 +21,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -gt 0 ]; then
   TARGETS=("$@")
 else
-  TARGETS=(group scheme ucz template sou)
+  TARGETS=(group scheme ucz template sou report_project)
 fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}"

@@ -4,6 +4,7 @@
 #include "FileCommands.h"
 #include "FillCommand.h"
 #include "RenderCommand.h"
+#include "ReportCommand.h"
 #include "SettingOverrides.h"
 #include "TransferCommands.h"
 #include "UczCommands.h"
@@ -39,6 +40,12 @@ const CliCommand commands[] = {
         "rysowania, domyślnie 600 dla PDF i 150 dla PNG); tekst, który nie mieści się w polu, wymienia na "
         "standardowym wyjściu błędów",
         &RunRender},
+    {"report",
+        "PROJEKT (--list | --report \"PEŁNA NAZWA\" GRUPA [--assessment N] [--student N] "
+        "[--param \"NAZWA=WARTOŚĆ\"]... --out PLIK.pdf|PLIK.ndr)",
+        "wypisuje raporty projektu raportów jako JSON albo drukuje raport z danymi grupy do pliku PDF lub pliku "
+        "wydruku NDR (PROJEKT to nazwa pliku obok programu albo ścieżka)",
+        &RunReport},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",

@@ -1,0 +1,88 @@
+#include "printing/GradeSheetValues.h"
+
+#include "core/Win1250.h"
+#include "group/CertificateValues.h"
+#include "group/Group.h"
+
+namespace werdana {
+
+namespace {
+
+const QString ResolutionStart = QStringLiteral("Uchwałą Rady Pedagogicznej z dnia ");
+
+} // namespace
+
+bool IsGeneratedResolution(const QString &text)
+{
+    qsizetype from = 0;
+    for (const QString &part : {ResolutionStart, QStringLiteral(" roku "), QStringLiteral("promowan"), QStringLiteral(" do klasy ")}) {
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0)
+            return false;
+        from = at + part.size();
+    }
+    return true;
+}
+
+QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen *student, const QString &klasa,
+    const GradeSheetOptions &options)
+{
+    QHash<QString, QString> v;
+    const auto a = [&](const char *name) {
+        return assessment ? FromWin1250(GetValue(assessment->values, name)) : QString();
+    };
+    const TUczenWypDok *data = assessment && student ? StudentCertificateData(*student, assessment->Numer) : nullptr;
+    const auto b = [&](const char *name) { return data ? FromWin1250(GetValue(data->values, name)) : QString(); };
+
+    v.insert(QStringLiteral("rok_szkolny"), a("rokuszkolnym") + QLatin1Char('/') + a("rokuszkolnym2"));
+    QString classText = klasa;
+    if (!a("arkusz_klasa").isEmpty()) {
+        classText = a("arkusz_klasa");
+    } else if (assessment && FindValue(assessment->values, "do_klasy")) {
+        const QString target = a("do_klasy").toLower();
+        if (target == QLatin1String("pierwszej"))
+            classText = QStringLiteral("pierwsza");
+        else if (target == QLatin1String("drugiej"))
+            classText = QStringLiteral("druga");
+        else if (target == QLatin1String("trzeciej"))
+            classText = QStringLiteral("trzecia");
+    }
+    v.insert(QStringLiteral("klasa"), classText);
+
+    if (student) {
+        v.insert(QStringLiteral("nr_dziennika"), FromWin1250(student->pd(PdNrWDzienniku)));
+        QString resolution = b("uchwala_rady");
+        if (data && (resolution.isEmpty() || (options.automaticResolutionDate && IsGeneratedResolution(resolution)))) {
+            const QString ending = student->sex == SexFemale ? QStringLiteral("a")
+                : student->sex == SexMale                     ? QStringLiteral("y")
+                                                              : QStringLiteral("y/a");
+            resolution = ResolutionStart + a("uchwala_rady_dnia") + QLatin1Char(' ') + a("uchwala_rady_rok")
+                + QStringLiteral(" roku ") + b("nie_otrzymal") + QStringLiteral("promowan") + ending
+                + QStringLiteral(" do klasy ") + a("promocja_do_klasy");
+        }
+        v.insert(QStringLiteral("uchwala_rady"), resolution);
+    } else {
+        v.insert(QStringLiteral("nr_dziennika"), QString());
+        v.insert(QStringLiteral("uchwala_rady"), QString());
+    }
+    for (const char *name : {"opuszczone_ogolem", "nieusprawiedliwionych", "data_i_podpis", "religia", "zachowanie",
+             "dod_edukacyjne", "szczeg_osiag"})
+        v.insert(QString::fromLatin1(name), b(name));
+
+    QString early = b("obow_edukacyjne");
+    if (options.indTokDoEdukacjiWcz && !b("ind_tok_nauki").isEmpty())
+        early += QStringLiteral("\r\nIndywidualny tok lub program nauki: ") + b("ind_tok_nauki");
+    v.insert(QStringLiteral("edukacja_wczesnoszkolna"), early);
+
+    QString integrated = b("obow_edukacyjne");
+    if (options.dodEdukacyjneDoKsztalcZintegr && !b("dod_edukacyjne").isEmpty())
+        integrated += QStringLiteral("\r\nDodatkowe zajęcia edukacyjne: ") + b("dod_edukacyjne");
+    if (options.indTokDoKsztalcZintegr && !b("ind_tok_nauki").isEmpty())
+        integrated += QStringLiteral("\r\nIndywidualny tok lub program nauki: ") + b("ind_tok_nauki");
+    if (options.szczegOsiagDoKsztalcZintegr && !b("szczeg_osiag").isEmpty())
+        integrated += QStringLiteral("\r\nSzczególne osiągnięcia: ") + b("szczeg_osiag");
+    v.insert(QStringLiteral("ksztalc_zintegr"), integrated);
+    return v;
+}
+
+} // namespace werdana

@@ -1,0 +1,36 @@
+#pragma once
+
+// The values a grade sheet prints for one student, named like the controls
+// of the grade-sheet tab (and like the parameters of the reports of
+// "arkusze.rav"): computed from the assessment's class values and the
+// student's certificate data.
+
+#include <QHash>
+#include <QString>
+
+namespace werdana {
+
+class TOcena;
+class TUczen;
+
+struct GradeSheetOptions
+{
+    bool indTokDoEdukacjiWcz = false;          // "Dodaj indywidualny tok nauki" (early education)
+    bool dodEdukacyjneDoKsztalcZintegr = false; // "Dodaj dodatkowe zajęcia edukacyjne"
+    bool indTokDoKsztalcZintegr = false;       // "Dodaj indywidualny tok nauki"
+    bool szczegOsiagDoKsztalcZintegr = false;  // "Dodaj szczególne osiągnięcia"
+    bool automaticResolutionDate = false;      // "Automatyczna data uchwały na arkuszu"
+};
+
+// Whether the text is a generated resolution text: it holds
+// "Uchwałą Rady Pedagogicznej z dnia ", " roku ", "promowan" and " do klasy "
+// in this order.
+bool IsGeneratedResolution(const QString &text);
+
+// The values of the sheet. klasa is the value the class field had before
+// (kept when the assessment says nothing of the class). Without a student
+// the student's values are empty; without an assessment only klasa stays.
+QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen *student, const QString &klasa,
+    const GradeSheetOptions &options);
+
+} // namespace werdana

@@ -1,0 +1,103 @@
+// werdana-cli report: the report list of a project as JSON, and reports run
+// with the example class into PDF and page files.
+
+#include "TempEnv.h"
+
+#include "core/Win1250.h"
+#include "group/Group.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace werdana;
+
+namespace {
+
+struct CliResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliResult Cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString PdfText(const QString &path)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const QString Example = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
+
+} // namespace
+
+TEST(CliReport, ListsTheReportsOfAProject)
+{
+    const CliResult run = Cli({"report", "dane_uczniów.rav", "--list"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray reports = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(reports.size(), 4);
+    const QJsonObject first = reports[0].toObject();
+    EXPECT_EQ(first.keys(), QStringList({"categories", "description", "fullName", "name", "parameters"}));
+    EXPECT_EQ(first["fullName"].toString(), "Lista uczniów");
+    EXPECT_EQ(first["categories"].toArray()[0].toString(), "Dane uczniów");
+    EXPECT_TRUE(first["parameters"].toArray().contains(QJsonValue("Tytuł listy")));
+}
+
+TEST(CliReport, PrintsAClassListAndAStatisticsReportOfTheExampleClass)
+{
+    TempEnv env;
+    const std::unique_ptr<TWerdana> group = LoadGroupFile(Example);
+    const QString surname = FromWin1250(group->students.front()->pd(PdNazwisko));
+    const QString assessment = QString::number(group->assessments.front()->Numer);
+
+    CliResult run = Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--param", "Tytuł listy=Lista klasy 2b",
+        "--out", env.file("lista.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QString text = PdfText(env.file("lista.pdf"));
+    EXPECT_TRUE(text.contains("Lista klasy 2b")) << text.toStdString();
+    EXPECT_TRUE(text.contains(surname)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Strona 1 z 1"));
+
+    run = Cli({"report", "statystyka.rav", "--report", "Statystyka ocen – tabela", Example, "--assessment", assessment,
+        "--out", env.file("statystyka.ndr")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile ndr(env.file("statystyka.ndr"));
+    ASSERT_TRUE(ndr.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ndr.read(8), "WRDNDR01");
+}
+
+TEST(CliReport, RefusesWhatItCannotDo)
+{
+    TempEnv env;
+    EXPECT_EQ(Cli({"report", "dane_uczniów.rav"}).exitCode, 2);
+    EXPECT_EQ(Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example}).exitCode, 2);
+    EXPECT_EQ(Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--out", env.file("x.txt")}).exitCode, 2);
+    const CliResult unknown = Cli({"report", "dane_uczniów.rav", "--report", "Nie ma takiego", Example, "--out", env.file("x.pdf")});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains("Nie ma takiego"));
+    QFile broken(env.file("zepsuty.rav"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<report-project version=\"1\">");
+    broken.close();
+    const CliResult bad = Cli({"report", env.file("zepsuty.rav"), "--list"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.contains("Nie można otworzyć wzoru szablonów druków")) << bad.err.toStdString();
+    EXPECT_FALSE(QFile::exists(env.file("x.pdf")));
+}
