@@ -17,7 +17,7 @@ namespace {
 
 // The minimum time of these tests: short, but long enough that the event
 // loop of a loaded machine does not blur the two cases.
-constexpr auto Minimum = 400ms;
+constexpr auto Minimum = 1500ms;
 
 class SplashTest : public ::testing::Test
 {

@@ -274,23 +274,24 @@ TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)
     const QStringList pdfs = WaitForPdfs(queue, docName, 2);
     RemoveFiles cleanup{pdfs};
     ASSERT_EQ(pdfs.size(), 2);
-    // The printer's PDF keeps glyphs, not letters: the students are told
-    // apart by the lengths of the words on the name's line.
+    // The printer's PDF may keep its letters only as outlines: the students
+    // are told apart by the width of the ink of the name's line, above its
+    // dotted rule and clear of the coloured band at the left edge ("Zofia
+    // Kowalska" is far wider than "Jan Nowak").
     const QString ref = reference(0, true);
     const auto name = FindWord(ReadPdfWords(ref), QStringLiteral("Kowalska"));
     ASSERT_TRUE(name.has_value());
-    const double line = (name->yMin + name->yMax) / 2;
-    std::vector<std::vector<int>> lengths;
+    const QRectF band(40, name->yMin, 515, (name->yMax - name->yMin) * 0.45);
+    const int girlWidth = InkBox(ref, 0, band).width();
+    ASSERT_GT(girlWidth, 0);
+    std::vector<int> widths;
     for (const QString &pdf : pdfs) {
         EXPECT_EQ(PdfPageCount(pdf), 1);
-        std::vector<int> words;
-        for (const PdfWord &w : ReadPdfWords(pdf))
-            if (std::abs((w.yMin + w.yMax) / 2 - line) < 4)
-                words.push_back(int(w.text.size()));
-        std::sort(words.begin(), words.end());
-        lengths.push_back(words);
+        widths.push_back(InkBox(pdf, 0, band).width());
     }
-    // "Zofia Kowalska" first, "Jan Nowak" second, as chosen.
-    EXPECT_EQ(lengths[0], (std::vector<int>{5, 8}));
-    EXPECT_EQ(lengths[1], (std::vector<int>{3, 5}));
+    // "Zofia Kowalska" first (within 1 mm of our own PDF), "Jan Nowak"
+    // second, at least 1 cm narrower, as chosen.
+    EXPECT_NEAR(widths[0], girlWidth, 10);
+    EXPECT_LT(widths[1], widths[0] - 100);
+    EXPECT_GT(widths[1], 0);
 }

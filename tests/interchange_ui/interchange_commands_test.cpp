@@ -6,6 +6,7 @@
 
 #include "core/FileIO.h"
 #include "group/GroupDocument.h"
+#include "interchange/SouExport.h"
 #include "schemes/Scheme.h"
 
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "interchange/ui/UczSingleFilePage.h"
 
 #include "core/FileIO.h"
+#include "core/Win1250.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -120,8 +121,8 @@ TEST_F(UczWizardTest, FolderImportLogsMissingStudentsAndDamagedFiles)
             QString::fromUtf8("Piotr Zieliński: nie znaleziono ucznia w grupie!"), "----------", "c_zepsuty.ucz",
             QString::fromUtf8("Błąd"), "----------", "==========", QString::fromUtf8("Śródroczna"), "",
             "kowalska.ucz", "----------", "=========="}));
-    const QString log = QString::fromUtf8(ReadWholeFile(LogFileName()));
-    EXPECT_TRUE(log.contains(QString::fromUtf8("Błąd") + " ") && log.contains("Import UCZ: ")) << log.toStdString();
+    const QString log = FromWin1250(ReadWholeFile(LogFileName()));
+    EXPECT_TRUE(log.contains(QString::fromUtf8("Błąd: Import UCZ: "))) << log.toStdString();
     EXPECT_TRUE(m_messages.shown.isEmpty());
 
     EXPECT_EQ(StudentValue(*m_group->students[0], 1, "zachowanie"), "Grzeczny.");

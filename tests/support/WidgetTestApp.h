@@ -1,9 +1,10 @@
 #pragma once
 
-// One QApplication for a suite of window tests (offscreen platform), made on
-// first use, and a way to show a window and wait until it may take the focus.
+// One QApplication for a suite of window tests (offscreen platform, the
+// program's Polish locale), made on first use, and a way to show a window and wait until it may take the focus.
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
@@ -14,7 +15,10 @@ inline QApplication &WidgetTestApp()
     static char *argv[] = {name, nullptr};
     if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
         return *existing;
-    static QApplication *app = new QApplication(argc, argv);
+    static QApplication *app = [] {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        return new QApplication(argc, argv);
+    }();
     return *app;
 }
 
