@@ -39,6 +39,8 @@ TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::millisecon
     }
 
     m_timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the splash stays its full time.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(minimumTime);
     connect(&m_timer, &QTimer::timeout, this, &TSplashScreen::timerFired);
     m_timer.start();

@@ -23,16 +23,6 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
         QStringLiteral("Wysyła zapisany plik grupy jako załącznik wiadomości e-mail"));
     PlikZamknij = make("PlikZamknij", QStringLiteral("Za&mknij grupę"), QStringLiteral("Zamyka otwartą grupę"),
         QKeySequence(Qt::CTRL | Qt::Key_F4));
-    ImportujSOU = make("ImportujSOU", QStringLiteral("XML &SOU"),
-        QStringLiteral("Dołącza do grupy uczniów z pliku SOU"));
-    DolaczZInnejGrupy = make("DolaczZInnejGrupy", QStringLiteral("uczniów z innej &grupy"),
-        QStringLiteral("Dołącza do grupy uczniów z innego pliku grupy"));
-    ImportUCZ = make("ImportUCZ", QStringLiteral("pliku/plików &UCZ"),
-        QStringLiteral("Przenosi dane świadectw z plików UCZ starszej wersji programu"));
-    EksportujSOU = make("EksportujSOU", QStringLiteral("&XML SOU"),
-        QStringLiteral("Zapisuje dane wybranych uczniów w pliku SOU"));
-    EksportujSMT = make("EksportujSMT", QStringLiteral("&schematu oceniania bieżącej oceny"),
-        QStringLiteral("Zapisuje bieżącą ocenę jako plik schematu oceniania"));
     Koniec = make("Koniec", QStringLiteral("Za&kończ"), QStringLiteral("Kończy pracę programu"),
         QKeySequence(Qt::ALT | Qt::Key_F4));
 
@@ -79,8 +69,7 @@ QAction *MainActions::make(const char *name, const QString &caption, const QStri
 
 QList<QAction *> MainActions::groupCommands() const
 {
-    return {PlikZapisz, PlikZapiszJako, PlikZamknij, ZapiszNaDyskietke, WyslijMailem, EksportujSOU, ImportujSOU,
-        DolaczZInnejGrupy, actEdytujDaneGrupy, Dodaj, Edytuj, Usun, ImportUCZ};
+    return {PlikZapisz, PlikZapiszJako, PlikZamknij, ZapiszNaDyskietke, WyslijMailem, actEdytujDaneGrupy};
 }
 
 } // namespace werdana

@@ -28,12 +28,8 @@ public:
     QAction *ZapiszNaDyskietke;
     QAction *WyslijMailem;
     QAction *PlikZamknij;
-    // "&Import" / "&Eksport"
-    QAction *ImportujSOU;
-    QAction *DolaczZInnejGrupy;
-    QAction *ImportUCZ;
-    QAction *EksportujSOU;
-    QAction *EksportujSMT;
+    // The "&Import" and "&Eksport" commands belong to the interchange
+    // commands, the edit commands' enabling to the edit dispatch.
     QAction *Koniec;
     // "&Edycja"
     QAction *Dodaj;
@@ -54,7 +50,7 @@ public:
     QAction *ShowLog;
     QAction *O_Programie;
 
-    // The commands enabled only while a group is open.
+    // The commands enabled exactly while a group is open.
     QList<QAction *> groupCommands() const;
 
 private:

@@ -5,13 +5,27 @@
 #include "core/Support.h"
 #include "core/TConfig.h"
 #include "group/GroupDocument.h"
+#include "auxiliary/ConfigChanges.h"
+#include "auxiliary/KonfiguracjaForm.h"
+#include "auxiliary/TipOfTheDay.h"
+#include "certificate/ui/CertificateView.h"
+#include "interchange/ui/InterchangeCommands.h"
+#include "mainwindow/AssessmentPanel.h"
+#include "mainwindow/CertificateFillCommands.h"
 #include "mainwindow/CertificateTab.h"
+#include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
+#include "mainwindow/StudentCommands.h"
+#include "mainwindow/StudentTree.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/models/EditDispatch.h"
 #include "mainwindow/models/GroupFileRules.h"
+#include "printing/ui/ReportSystem.h"
 #include "widgets/AboutForm.h"
+#include "widgets/StudentChooserDialog.h"
 #include "widgets/ToolIcons.h"
 
 #include <QAction>
@@ -62,6 +76,7 @@ MainWindow::MainWindow(QWidget *parent)
     }
     m_certificateTab = new CertificateTab(*m_document, m_tabs);
     setTabPage(TabSwiadectwo, m_certificateTab);
+    buildViews();
     m_tabs->setCurrentIndex(TabOceny);
     m_split->addWidget(m_leftPanel);
     m_split->addWidget(m_tabs);
@@ -74,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildToolBar();
     buildRecentFiles();
     connectCommands();
+    connectViews();
 
     if (Cfg().nieUstawiajPapieru)
         ShowMessage(QStringLiteral(
@@ -93,11 +109,105 @@ MainWindow::MainWindow(QWidget *parent)
         LoadDefaultWords();
     m_certificateTab->applySettings();
     m_certificateTab->loadTemplate();
+    m_reports->openStartupProjects();
 
     setGroupState();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildViews()
+{
+    m_dispatch = new EditDispatch(m_document, this);
+
+    m_studentTree = new StudentTree(*m_document);
+    m_leftPanel->setStudentTree(m_studentTree);
+    m_studentCommands = new StudentCommands(*m_document, this, this);
+    m_studentCommands->attach(m_studentTree);
+    DispatchFocusTracker::For(*m_dispatch).watch(m_studentTree, EditControl::StudentTree);
+
+    m_assessmentPanel = new AssessmentPanel(*m_document, *m_dispatch);
+    m_leftPanel->setAssessmentPanel(m_assessmentPanel);
+    m_gradingTab = new GradingTab(*m_document, *m_dispatch, m_tabs);
+    setTabPage(TabOceny, m_gradingTab);
+
+    m_fillCommands = new CertificateFillCommands(*m_document, this);
+    m_certificateTab->setFillActions(m_fillCommands->wypelnijPola(), m_fillCommands->powiazPolaZEle());
+    // Student-data fields of the certificate open the student's dialog.
+    m_certificateTab->setStudentDialogOpener([this](TUczen *student) {
+        if (student)
+            m_document->setCurrentStudent(student);
+        m_studentCommands->editCurrent();
+    });
+    m_printChooser = std::make_unique<TWybierzUczniow>(this);
+    m_certificateTab->setStudentChooser(m_printChooser.get());
+
+    m_interchange = new InterchangeCommands(*m_document, this,
+        [](QWidget *parent) -> std::unique_ptr<StudentChooser> { return std::make_unique<TWybierzUczniow>(parent); });
+    m_interchange->setTemplateSource([this] { return m_certificateTab->view()->Dokument(); });
+    m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper>) {
+        m_tabs->setCurrentIndex(TabSwiadectwo);
+        m_certificateTab->enterUczView(std::move(record));
+    });
+
+    m_reports = new ReportSystem(this);
+}
+
+void MainWindow::connectViews()
+{
+    MainActions &a = *m_actions;
+    m_dispatch->bindActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
+    m_assessmentPanel->setEditActions(a.Dodaj, a.Edytuj, a.Usun);
+    m_gradingTab->setEditActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
+    connect(m_studentTree, &StudentTree::tableChanged, this, &MainWindow::updateStudentTable);
+    updateStudentTable();
+
+    m_fileCommands->commitPendingEdits = [this] {
+        m_gradingTab->commitOpenEditor();
+        return m_gradingTab->confirmPendingRequirements();
+    };
+    m_fileCommands->editGroupData = [this] { return m_studentCommands->editGroupData(); };
+    m_fileCommands->openUczFile = [this](const QString &path) { m_interchange->openUczForView(path); };
+    m_fileCommands->openSouFile = [this](const QString &path) { m_interchange->openSouAsNewGroup(path); };
+    m_fileCommands->importUczOfOldGroup = [this](const QString &) { m_interchange->importUczAfterOpen(); };
+}
+
+void MainWindow::updateStudentTable()
+{
+    EditTable table;
+    if (m_studentTree->canAdd())
+        table.add = [this] { m_studentCommands->addStudent(); };
+    if (m_studentTree->canEdit())
+        table.edit = [this] { m_studentCommands->editCurrent(); };
+    if (m_studentTree->canDelete())
+        table.remove = [this] { m_studentCommands->deleteStudent(); };
+    m_dispatch->setTable(EditControl::StudentTree, std::move(table));
+}
+
+void MainWindow::showConfiguration()
+{
+    ConfigChanges changes;
+    TKonfiguracjaForm::Run(this, m_document, &changes);
+    applyConfigChanges(changes);
+}
+
+void MainWindow::applyConfigChanges(const ConfigChanges &changes)
+{
+    if (!changes.any())
+        return;
+    if (changes.odmieniajImie)
+        m_gradingTab->refreshExpressions();
+    if (changes.wordList && Cfg().listaWyrazow.isEmpty())
+        LoadDefaultWords();
+    if (changes.certificateTemplate)
+        m_certificateTab->reloadTemplate();
+    m_certificateTab->applySettings();
+}
+
+void MainWindow::showTipOfTheDay()
+{
+    TPoradaDnia::showFor(this);
+}
 
 QRect MainWindow::designedPlacement()
 {
@@ -125,10 +235,11 @@ void MainWindow::buildMenus()
     m_fileMenu->addSeparator();
     QMenu *import = m_fileMenu->addMenu(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("MenuImport"));
-    import->addActions({a.ImportujSOU, a.DolaczZInnejGrupy, a.ImportUCZ});
+    import->addActions({m_interchange->importSouAction(), m_interchange->takeStudentsAction(),
+        m_interchange->importUczAction()});
     QMenu *eksport = m_fileMenu->addMenu(QStringLiteral("&Eksport"));
     eksport->setObjectName(QStringLiteral("MenuEksport"));
-    eksport->addActions({a.EksportujSOU, a.EksportujSMT});
+    eksport->addActions({m_interchange->exportSouAction(), m_interchange->exportSchemeAction()});
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.Koniec);
 
@@ -144,7 +255,7 @@ void MainWindow::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
     tools->setObjectName(QStringLiteral("MenuNarzedzia"));
-    tools->addActions({a.OknoKonfiguracji, a.EdytorSchematow});
+    tools->addActions({a.OknoKonfiguracji, m_reports->previewWindowAction(), a.EdytorSchematow});
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     help->setObjectName(QStringLiteral("MenuPomoc"));
@@ -203,6 +314,11 @@ void MainWindow::connectCommands()
     wire(a.StronaWWW, &QAction::triggered, m_toolCommands, &ToolCommands::openWebPage);
     wire(a.NapiszDoNas, &QAction::triggered, m_toolCommands, &ToolCommands::writeToUs);
     wire(a.EdytorSchematow, &QAction::triggered, m_toolCommands, &ToolCommands::startSchemeEditor);
+    wire(a.actEdytujDaneGrupy, &QAction::triggered, m_studentCommands, &StudentCommands::editGroupData);
+    wire(a.OknoKonfiguracji, &QAction::triggered, this, &MainWindow::showConfiguration);
+    wire(a.actPoradaDnia, &QAction::triggered, this, &MainWindow::showTipOfTheDay);
+    for (QAction *edit : {a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol})
+        m_wired.insert(edit);
     wire(a.O_Programie, &QAction::triggered, this, [this] {
         TAboutForm about(AboutTexts::mainProgram(), this);
         about.exec();
@@ -271,9 +387,7 @@ void MainWindow::setGroupState()
     for (QAction *action : m_actions->groupCommands())
         action->setEnabled(open);
     m_leftPanel->setEnabled(open);
-    // Enabled again by selections of the views.
-    m_actions->EksportujSMT->setEnabled(open && m_document->currentAssessment()
-        && m_document->currentAssessment()->hasScales());
+    m_dispatch->setGroupOpen(open);
     setWindowTitle(MainWindowCaption(*m_document));
 }
 

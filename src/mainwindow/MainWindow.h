@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QSplitter;
@@ -21,12 +22,22 @@ class QToolBar;
 
 namespace werdana {
 
+class AssessmentPanel;
+class CertificateFillCommands;
 class CertificateTab;
+class EditDispatch;
 class FileCommands;
+class GradingTab;
 class GroupDocument;
+class InterchangeCommands;
 class LeftPanel;
 class MainActions;
+class ReportSystem;
+class StudentChooser;
+class StudentCommands;
+class StudentTree;
 class ToolCommands;
+struct ConfigChanges;
 
 class MainWindow : public QMainWindow
 {
@@ -44,6 +55,13 @@ public:
     LeftPanel &leftPanel() const { return *m_leftPanel; }
     QTabWidget *tabs() const { return m_tabs; }
     CertificateTab &certificateTab() const { return *m_certificateTab; }
+    GradingTab &gradingTab() const { return *m_gradingTab; }
+    StudentTree &studentTree() const { return *m_studentTree; }
+    StudentCommands &studentCommands() const { return *m_studentCommands; }
+    AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
+    EditDispatch &editDispatch() const { return *m_dispatch; }
+    InterchangeCommands &interchange() const { return *m_interchange; }
+    ReportSystem &reports() const { return *m_reports; }
     QMenu *fileMenu() const { return m_fileMenu; }
     // The four recent-file commands of "&Plik", slot 1 first.
     QList<QAction *> recentFileActions() const { return m_recentActions; }
@@ -65,11 +83,21 @@ public:
     // directly): first-start configuration, splash, tip of the day.
     std::function<void()> onFirstShown;
 
+    // "&Konfiguracja": the dialog, then what its changes need.
+    void showConfiguration();
+    // Brings the views in line with changed settings.
+    void applyConfigChanges(const ConfigChanges &changes);
+    // "Porada &dnia".
+    void showTipOfTheDay();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildViews();
+    void connectViews();
+    void updateStudentTable();
     void buildMenus();
     void buildToolBar();
     void connectCommands();
@@ -95,6 +123,15 @@ private:
     QSplitter *m_split;
     QTabWidget *m_tabs;
     CertificateTab *m_certificateTab;
+    EditDispatch *m_dispatch;
+    StudentTree *m_studentTree = nullptr;
+    StudentCommands *m_studentCommands = nullptr;
+    AssessmentPanel *m_assessmentPanel = nullptr;
+    GradingTab *m_gradingTab = nullptr;
+    CertificateFillCommands *m_fillCommands = nullptr;
+    InterchangeCommands *m_interchange = nullptr;
+    ReportSystem *m_reports = nullptr;
+    std::unique_ptr<StudentChooser> m_printChooser;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     TRecentFiles m_recent{TRecentFiles::CaptionPath::Shortened};

@@ -4,6 +4,9 @@
 #include "core/Config.h"
 #include "core/Heap.h"
 #include "core/Support.h"
+#include "auxiliary/ConfigChanges.h"
+#include "auxiliary/KonfiguracjaForm.h"
+#include "auxiliary/SplashScreen.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "widgets/MessageBoxHook.h"
@@ -11,6 +14,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -33,9 +38,24 @@ int main(int argc, char *argv[])
     LoadAll();
     QApplication::setApplicationName(QStringLiteral("Werdana"));
 
+    // It closes itself once the main window has appeared and its minimum
+    // time is over.
+    QPointer<TSplashScreen> splash = new TSplashScreen();
+    splash->show();
+    QApplication::processEvents();
+
     int result = 0;
     {
         MainWindow window;
+        window.onFirstShown = [&window, splash] {
+            ConfigChanges changes;
+            if (TKonfiguracjaForm::RunIfFirstStart(&window, &changes))
+                window.applyConfigChanges(changes);
+            if (splash)
+                splash->requestClose();
+            if (Cfg().poradaDnia)
+                QTimer::singleShot(1, &window, &MainWindow::showTipOfTheDay);
+        };
         if (window.currentLayout().state == MainWindowLayout::WindowState::Maximized)
             window.showMaximized();
         else

@@ -10,6 +10,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -99,7 +101,17 @@ TEST_F(MainWindowTest, DamagedFileIsReportedAndLeavesNoGroup)
 
 TEST_F(MainWindowTest, NewSaveAndReopen)
 {
+    // A new group opens the group-data dialog at once; cancelled here.
+    QString dialogShown;
+    QTimer::singleShot(0, [&dialogShown] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogShown = QString::fromLatin1(dialog->metaObject()->className());
+            if (auto *d = qobject_cast<QDialog *>(dialog))
+                d->reject();
+        }
+    });
     actions().PlikNowy->trigger();
+    EXPECT_EQ(dialogShown, QStringLiteral("werdana::TDaneGrupy"));
     ASSERT_TRUE(doc().isOpen());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Werdana - (bez nazwy)"));
     auto student = AddStudent(*doc().group());

@@ -1,0 +1,149 @@
+#include "MainWindowTestSupport.h"
+#include "WidgetTestApp.h"
+
+#include "core/Win1250.h"
+#include "group/GroupDocument.h"
+#include "mainwindow/AssessmentPanel.h"
+#include "mainwindow/GradingTab.h"
+#include "mainwindow/LeftPanel.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/StudentTree.h"
+#include "mainwindow/models/StudentTreeModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace werdana;
+
+namespace {
+
+QString examplePath()
+{
+    return ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
+}
+
+// The visible commands of a menu of the menu bar, by object name.
+QStringList menuCommands(const MainWindow &window, const QString &menuName)
+{
+    QStringList names;
+    if (auto *menu = window.menuBar()->findChild<QMenu *>(menuName))
+        for (QAction *action : menu->actions())
+            if (action->isVisible() && !action->isSeparator())
+                names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    return names;
+}
+
+// Closes the next modal dialog with Cancel and tells its class.
+void CancelNextDialog(QString &shown)
+{
+    QTimer::singleShot(0, [&shown] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+}
+
+class MainWindowViewsTest : public ::testing::Test
+{
+protected:
+    MainWindowViewsTest()
+    {
+        window.resize(1100, 760);
+        ShowActive(window);
+    }
+
+    MainWindowEnv e;
+    MessageRecorder messages;
+    MainWindow window;
+};
+
+} // namespace
+
+TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
+{
+    EXPECT_EQ(window.tabs()->widget(MainWindow::TabOceny), &window.gradingTab());
+    EXPECT_TRUE(window.leftPanel().isAncestorOf(&window.studentTree()));
+    EXPECT_TRUE(window.leftPanel().isAncestorOf(&window.assessmentPanel()));
+
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuImport")),
+        (QStringList{"ImportujSOU", "DolaczZInnejGrupy", "ImportUCZ"}));
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEksport")), (QStringList{"EksportujSOU", "EksportujSMT"}));
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
+        (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")), QStringList{"actEdytujDaneGrupy"});
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuNarzedzia")),
+        (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));
+    EXPECT_TRUE(menuCommands(window, QStringLiteral("MenuPomoc")).contains(QStringLiteral("actPoradaDnia")));
+
+    // Without a group nothing can be added, edited or imported.
+    for (QAction *action : {window.actions().Dodaj, window.actions().Edytuj, window.actions().Usun,
+             window.actions().actEdytujDaneGrupy})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+TEST_F(MainWindowViewsTest, TheFocusedViewOwnsTheEditCommands)
+{
+    ASSERT_TRUE(window.openFile(examplePath()));
+    StudentTree &tree = window.studentTree();
+    const QModelIndex first = tree.studentModel()->index(0, 0, tree.studentModel()->index(0, 0));
+    ASSERT_TRUE(first.isValid());
+    tree.setFocus();
+    tree.setCurrentIndex(first);
+    QApplication::processEvents();
+    TUczen *student = window.document().currentStudent();
+    ASSERT_NE(student, nullptr);
+    EXPECT_TRUE(window.actions().Dodaj->isEnabled());
+    EXPECT_TRUE(window.actions().Usun->isEnabled());
+    EXPECT_FALSE(window.actions().PrzesunWGore->isEnabled());
+
+    // "Usuń" on the student tree asks about that student and removes it.
+    const std::size_t before = window.document().group()->students.size();
+    messages.answers.push_back(MessageResult::Yes);
+    window.actions().Usun->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(FromWin1250(student->pd(PdNazwisko))));
+    EXPECT_EQ(window.document().group()->students.size(), before - 1);
+    EXPECT_TRUE(window.document().modified());
+
+    // "Edytuj" on the assessment list opens the assessment's dialog.
+    window.assessmentPanel().list()->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(window.document().currentAssessment(), nullptr);
+    EXPECT_TRUE(window.actions().Edytuj->isEnabled());
+    QString dialog;
+    CancelNextDialog(dialog);
+    window.actions().Edytuj->trigger();
+    EXPECT_EQ(dialog, QStringLiteral("werdana::TOcenaForm"));
+
+    // "&Dane grupy..." opens the group's data.
+    CancelNextDialog(dialog);
+    window.actions().actEdytujDaneGrupy->trigger();
+    EXPECT_EQ(dialog, QStringLiteral("werdana::TDaneGrupy"));
+}
+
+TEST_F(MainWindowViewsTest, ConfigurationAndTipOfTheDayOpenFromTheirCommands)
+{
+    QString dialog;
+    CancelNextDialog(dialog);
+    window.actions().OknoKonfiguracji->trigger();
+    EXPECT_EQ(dialog, QStringLiteral("werdana::TKonfiguracjaForm"));
+
+    window.actions().actPoradaDnia->trigger();
+    QApplication::processEvents();
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Porada dnia"))
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    tip->close();
+}
