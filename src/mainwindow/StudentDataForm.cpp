@@ -76,7 +76,13 @@ TDaneUczniaWDN::TDaneUczniaWDN(TUczen &student, bool addMode, const TWerdana &gr
     showDataProtection();
 }
 
-TDaneUczniaWDN::~TDaneUczniaWDN() = default;
+TDaneUczniaWDN::~TDaneUczniaWDN()
+{
+    // Hiding the dialog as it goes takes the focus from a field, whose
+    // signals would call back into this half-destroyed window.
+    for (QWidget *field : findChildren<QWidget *>())
+        field->disconnect(this);
+}
 
 TDaneUczniaWDN::Result TDaneUczniaWDN::Run(
     QWidget *parent, TUczen &student, bool addMode, const TWerdana &group, bool *nameFormsChanged)

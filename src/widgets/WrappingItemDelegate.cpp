@@ -25,6 +25,7 @@ WrappingItemDelegate::WrappingItemDelegate(QAbstractItemView *view) : QStyledIte
         list->setUniformItemSizes(false);
         list->setResizeMode(QListView::Adjust);
     }
+    m_viewport = view->viewport();
     view->viewport()->installEventFilter(this);
 }
 
@@ -66,7 +67,7 @@ QSize WrappingItemDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
 
 bool WrappingItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_viewport)
         relayout();
     return QStyledItemDelegate::eventFilter(watched, event);
 }

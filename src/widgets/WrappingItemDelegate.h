@@ -33,6 +33,9 @@ private:
     void relayout();
 
     QAbstractItemView *m_view;
+    // Compared by address only: the filter also sees the viewport's last
+    // events while the view is being destroyed.
+    const QObject *m_viewport;
     int m_laidOutWidth = -1;
 };
 
