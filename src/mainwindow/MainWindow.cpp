@@ -91,14 +91,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectCommands();
     connectViews();
 
-    if (Cfg().nieUstawiajPapieru)
-        ShowMessage(QStringLiteral(
-                        "Program pracuje w trybie ręcznego ustawiania papieru w drukarce.\r\nPrzed każdym wydrukiem "
-                        "konieczne będzie otwarcie okna właściwości drukarki i ustawienie rozmiaru papieru, jego "
-                        "orientacji, parametrów dupleksu oraz innych ustawień.\r\nAby przywrócić normalny tryb "
-                        "działania, odznacz opcję \"Nie ustawiaj parametrów drukarki...\" w oknie konfiguracji na "
-                        "zakładce \"Inne\"."),
-            QStringLiteral("Ostrzeżenie"), MessageKind::Warning);
+    m_reports->warnAboutPaper();
     if (Cfg().instalujDomyslnySchemat)
         InstallDefaultSchemes(ProgramFolder(), DocumentsFolder());
 

@@ -147,3 +147,15 @@ TEST_F(MainWindowViewsTest, ConfigurationAndTipOfTheDayOpenFromTheirCommands)
     ASSERT_NE(tip, nullptr);
     tip->close();
 }
+
+TEST(MainWindowStart, WarnsOnceAboutPaperSetByHand)
+{
+    MainWindowEnv e;
+    MessageRecorder messages;
+    Cfg().nieUstawiajPapieru = true;
+    MainWindow window;
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QStringLiteral("Program pracuje w trybie ręcznego ustawiania papieru w drukarce.\r\n")));
+    EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Ostrzeżenie"));
+}

@@ -83,7 +83,7 @@ TEST(ReportSystem, PreviewCommandAndPaperWarning)
     reports.warnAboutPaper();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].caption, "Ostrzeżenie");
-    EXPECT_TRUE(messages.shown[0].text.contains("Nie ustawiaj papieru"));
+    EXPECT_TRUE(messages.shown[0].text.contains("Nie ustawiaj parametrów drukarki..."));
     Cfg().nieUstawiajPapieru = before;
 
     // Both start-up projects open from the program's folder.

@@ -52,8 +52,10 @@ QString ReportSystem::paperWarningText()
     if (!Cfg().nieUstawiajPapieru)
         return QString();
     return QStringLiteral(
-        "Włączona jest opcja \"Nie ustawiaj papieru\": program nie ustawia rozmiaru papieru, orientacji strony ani "
-        "druku dwustronnego. Przed każdym wydrukiem ustaw je ręcznie we właściwościach drukarki.");
+        "Program pracuje w trybie ręcznego ustawiania papieru w drukarce.\r\nPrzed każdym wydrukiem konieczne "
+        "będzie otwarcie okna właściwości drukarki i ustawienie rozmiaru papieru, jego orientacji, parametrów "
+        "dupleksu oraz innych ustawień.\r\nAby przywrócić normalny tryb działania, odznacz opcję \"Nie ustawiaj "
+        "parametrów drukarki...\" w oknie konfiguracji na zakładce \"Inne\".");
 }
 
 void ReportSystem::warnAboutPaper()
