@@ -101,8 +101,6 @@ MainWindow::MainWindow(QWidget *parent)
     if (Cfg().listaWyrazow.isEmpty())
         LoadDefaultWords();
     m_certificateTab->applySettings();
-    m_certificateTab->loadTemplate();
-    m_reports->openStartupProjects();
 
     setGroupState();
 }
@@ -137,8 +135,12 @@ void MainWindow::buildViews()
 
     m_interchange = new InterchangeCommands(*m_document, this,
         [](QWidget *parent) -> std::unique_ptr<StudentChooser> { return std::make_unique<TWybierzUczniow>(parent); });
-    m_interchange->setTemplateSource([this] { return m_certificateTab->view()->Dokument(); });
+    m_interchange->setTemplateSource([this] {
+        finishStart();
+        return m_certificateTab->view()->Dokument();
+    });
     m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper>) {
+        finishStart();
         m_tabs->setCurrentIndex(TabSwiadectwo);
         m_certificateTab->enterUczView(std::move(record));
     });
@@ -154,6 +156,10 @@ void MainWindow::connectViews()
     m_gradingTab->setEditActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
     connect(m_studentTree, &StudentTree::tableChanged, this, &MainWindow::updateStudentTable);
     updateStudentTable();
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == TabSwiadectwo)
+            finishStart();
+    });
 
     m_fileCommands->commitPendingEdits = [this] {
         m_gradingTab->commitOpenEditor();
@@ -175,6 +181,24 @@ void MainWindow::updateStudentTable()
     if (m_studentTree->canDelete())
         table.remove = [this] { m_studentCommands->deleteStudent(); };
     m_dispatch->setTable(EditControl::StudentTree, std::move(table));
+}
+
+void MainWindow::finishStart()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_certificateTab->loadTemplate();
+    m_reports->openStartupProjects();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // The certificate template and the report projects are read once the
+    // window has painted, so that the teacher sees it sooner.
+    if (event->type() == QEvent::Paint && !m_started)
+        QTimer::singleShot(0, this, &MainWindow::finishStart);
+    return QMainWindow::event(event);
 }
 
 void MainWindow::showConfiguration()

@@ -83,6 +83,11 @@ public:
     // directly): first-start configuration, splash, tip of the day.
     std::function<void()> onFirstShown;
 
+    // Reads what the window needs only after its first paint: the
+    // certificate template and the report projects (once; the first paint
+    // calls it, so does whatever needs the template before).
+    void finishStart();
+
     // "&Konfiguracja": the dialog, then what its changes need.
     void showConfiguration();
     // Brings the views in line with changed settings.
@@ -91,6 +96,7 @@ public:
     void showTipOfTheDay();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -138,6 +144,7 @@ private:
     QList<QAction *> m_recentActions;
     MainWindowLayout m_layout;
     bool m_firstShown = false;
+    bool m_started = false;
     QSet<QAction *> m_wired;
 };
 
