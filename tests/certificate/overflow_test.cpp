@@ -10,6 +10,7 @@
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
 #include "group/Group.h"
+#include "CliRun.h"
 #include "GuiTestApp.h"
 #include "PdfWords.h"
 #include "TempEnv.h"
@@ -27,30 +28,6 @@ namespace {
 const QString LongBehaviour = QStringLiteral(
     "Ola jest koleżeńska i uczynna, chętnie pomaga innym w nauce oraz w zabawie. ").repeated(8);
 const QString ShortBehaviour = QStringLiteral("Ola jest koleżeńska i uczynna.");
-
-QString ProgramFolder()
-{
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
-
-struct CliRun
-{
-    int exitCode = -1;
-    QStringList warnings; // the program's own lines on standard error
-    QString err;
-};
-
-CliRun RunCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(ProgramFolder() + QStringLiteral("werdana-cli"), args);
-    process.waitForFinished(300000);
-    CliRun run{process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError())};
-    for (const QString &line : run.err.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("Uwaga")))
-            run.warnings << line;
-    return run;
-}
 
 class OverflowTest : public ::testing::Test
 {
