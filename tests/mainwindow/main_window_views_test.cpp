@@ -100,8 +100,9 @@ TEST_F(MainWindowViewsTest, TheFocusedViewOwnsTheEditCommands)
     tree.setFocus();
     tree.setCurrentIndex(first);
     QApplication::processEvents();
-    TUczen *student = window.document().currentStudent();
+    const TUczen *student = window.document().currentStudent();
     ASSERT_NE(student, nullptr);
+    const QString surname = FromWin1250(student->pd(PdNazwisko));
     EXPECT_TRUE(window.actions().Dodaj->isEnabled());
     EXPECT_TRUE(window.actions().Usun->isEnabled());
     EXPECT_FALSE(window.actions().PrzesunWGore->isEnabled());
@@ -111,7 +112,7 @@ TEST_F(MainWindowViewsTest, TheFocusedViewOwnsTheEditCommands)
     messages.answers.push_back(MessageResult::Yes);
     window.actions().Usun->trigger();
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(messages.shown[0].text.contains(FromWin1250(student->pd(PdNazwisko))));
+    EXPECT_TRUE(messages.shown[0].text.contains(surname));
     EXPECT_EQ(window.document().group()->students.size(), before - 1);
     EXPECT_TRUE(window.document().modified());
 
