@@ -24,7 +24,7 @@
 
 namespace {
 
-// Quits the application once the watched window has painted.
+// Ends the child once the watched window has painted.
 class FirstPaint : public QObject
 {
 public:
@@ -32,7 +32,10 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Ends the process as soon as the paint is done: what comes
+            // after (work deferred past the first paint, closing, saving
+            // the settings) is not part of the start.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
