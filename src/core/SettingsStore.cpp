@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <exception>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,74 @@ bool canWrite(const QString &path)
         && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
+// Every value read goes through the whole file; the parsed document is
+// kept while the file stays the same one (inode, size, change and
+// modification times to the nanosecond), so a start that reads some
+// hundred values reads the file once. Another process writing the file
+// changes its identity and the file is read again.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+            && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> identityOf(const QString &fileName)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+struct KnownDocument
+{
+    FileIdentity identity;
+    SettingsDocument document;
+};
+
+std::mutex g_knownMutex;
+QHash<QString, KnownDocument> &knownDocuments()
+{
+    static QHash<QString, KnownDocument> documents;
+    return documents;
+}
+
+void remember(const QString &fileName, const FileIdentity &identity, const SettingsDocument &document)
+{
+    const std::lock_guard lock(g_knownMutex);
+    knownDocuments().insert(fileName, KnownDocument{identity, document});
+}
+
+void rememberDocument(const QString &fileName, const SettingsDocument &document)
+{
+    if (const std::optional<FileIdentity> identity = identityOf(fileName))
+        remember(fileName, *identity, document);
+}
+
+std::optional<SettingsDocument> knownDocument(const QString &fileName)
+{
+    const std::optional<FileIdentity> identity = identityOf(fileName);
+    const std::lock_guard lock(g_knownMutex);
+    auto it = knownDocuments().find(fileName);
+    if (it == knownDocuments().end())
+        return std::nullopt;
+    if (!identity || !(it->identity == *identity)) {
+        knownDocuments().erase(it);
+        return std::nullopt;
+    }
+    return it->document;
+}
+
 enum class FileState { Missing, Read, Unreadable };
 
 FileState readSettingsFile(const QString &fileName, QByteArray &content)
@@ -75,17 +144,28 @@ bool saveSettingsFile(const QString &fileName, const SettingsDocument &document)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    rememberDocument(fileName, document);
+    return true;
 }
 
 std::optional<SettingsDocument> loadDocument(const QString &fileName)
 {
+    if (std::optional<SettingsDocument> known = knownDocument(fileName))
+        return known;
+    const std::optional<FileIdentity> before = identityOf(fileName);
     QByteArray content;
     switch (readSettingsFile(fileName, content)) {
     case FileState::Missing:
         return SettingsDocument{};
-    case FileState::Read:
-        return ParseSettings(content);
+    case FileState::Read: {
+        SettingsDocument document = ParseSettings(content);
+        // Kept only when nobody wrote the file while it was read.
+        if (const std::optional<FileIdentity> after = identityOf(fileName); before && after && *before == *after)
+            remember(fileName, *after, document);
+        return document;
+    }
     case FileState::Unreadable:
         break;
     }

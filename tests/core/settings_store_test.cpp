@@ -174,6 +174,9 @@ TEST(SettingsStore, EveryReadGoesToTheFile)
 
     writeFile(userFile(), "[Konfiguracja]\nZestaw wzorów=dword:00000002\n");
     EXPECT_EQ(reader.ReadInteger(QStringLiteral("Zestaw wzorów"), 0), 2);
+    // Rewritten at once with a text of the same length.
+    writeFile(userFile(), "[Konfiguracja]\nZestaw wzorów=dword:00000003\n");
+    EXPECT_EQ(reader.ReadInteger(QStringLiteral("Zestaw wzorów"), 0), 3);
 }
 
 TEST(SettingsStore, RootsAreSeparateAndSwitchingCloses)
