@@ -1,5 +1,7 @@
 #include "mainwindow/CertificateIcons.h"
 
+#include "widgets/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,20 +12,20 @@ namespace werdana::CertificateIcons {
 
 namespace {
 
-QIcon Draw(const std::function<void(QPainter &)> &draw)
+QIcon Draw(std::function<void(QPainter &)> draw)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 24.0, size / 24.0);
-        draw(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return DrawnIcon(
+        [draw = std::move(draw)](int size, bool) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / 24.0, size / 24.0);
+            draw(painter);
+            painter.end();
+            return pixmap;
+        },
+        {16, 24, 32}, false);
 }
 
 void Lock(QPainter &p, bool closed)

@@ -1,5 +1,7 @@
 #include "widgets/ToolIcons.h"
 
+#include "widgets/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -131,12 +133,7 @@ QPixmap drawIcon(IconKind kind, int size, bool disabled)
 
 QIcon ToolIcon(IconKind kind)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        icon.addPixmap(drawIcon(kind, size, false), QIcon::Normal);
-        icon.addPixmap(drawIcon(kind, size, true), QIcon::Disabled);
-    }
-    return icon;
+    return DrawnIcon([kind](int size, bool disabled) { return drawIcon(kind, size, disabled); });
 }
 
 } // namespace werdana

@@ -1,0 +1,54 @@
+#include "WidgetTestApp.h"
+
+#include "widgets/DrawnIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+using namespace werdana;
+
+namespace {
+
+// A square of one colour: red normally, grey when the painter draws the
+// disabled look itself.
+QPixmap Square(int size, bool disabled)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(disabled ? Qt::gray : Qt::red);
+    return pixmap;
+}
+
+} // namespace
+
+TEST(DrawnIcon, DrawsEachSizeAndModeOnceWhenFirstAsked)
+{
+    WidgetTestApp();
+    QList<std::pair<int, bool>> drawn;
+    const QIcon icon = DrawnIcon([&drawn](int size, bool disabled) {
+        drawn.append({size, disabled});
+        return Square(size, disabled);
+    });
+    EXPECT_TRUE(drawn.isEmpty()) << "nothing is drawn before it is shown";
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32)}));
+
+    // Asked sizes come from the nearest drawn size not below them.
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));
+    EXPECT_EQ(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage().pixelColor(5, 5), QColor(Qt::gray));
+    EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(32, 32)) << "never scaled up";
+    EXPECT_EQ(drawn, (QList<std::pair<int, bool>>{{24, false}, {24, true}, {32, false}}));
+}
+
+TEST(DrawnIcon, TheStyleGreysAPainterWithoutADisabledLook)
+{
+    WidgetTestApp();
+    const QIcon icon = DrawnIcon([](int size, bool) { return Square(size, false); }, {16}, false);
+    const QColor normal = icon.pixmap(QSize(16, 16)).toImage().pixelColor(8, 8);
+    const QColor disabled = icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage().pixelColor(8, 8);
+    EXPECT_EQ(normal, QColor(Qt::red));
+    EXPECT_NE(disabled, normal);
+    EXPECT_LT(disabled.saturation(), normal.saturation());
+}
