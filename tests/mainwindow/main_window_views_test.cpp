@@ -11,7 +11,12 @@
 #include "mainwindow/StudentTree.h"
 #include "mainwindow/models/StudentTreeModel.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QListView>
@@ -159,4 +164,29 @@ TEST(MainWindowStart, WarnsOnceAboutPaperSetByHand)
     EXPECT_TRUE(messages.shown[0].text.startsWith(
         QStringLiteral("Program pracuje w trybie ręcznego ustawiania papieru w drukarce.\r\n")));
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Ostrzeżenie"));
+}
+
+// A screen reader can name every control a teacher reaches in the window.
+TEST_F(MainWindowViewsTest, EveryControlHasAName)
+{
+    ASSERT_TRUE(window.openFile(examplePath()));
+    for (int tab = 0; tab < window.tabs()->count(); ++tab) {
+        window.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(&window) || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QAbstractItemView *>(control)
+                && !qobject_cast<QLineEdit *>(control) && !qobject_cast<QPlainTextEdit *>(control)
+                && !qobject_cast<QComboBox *>(control) && !qobject_cast<QAbstractSpinBox *>(control))
+                continue;
+            const QString name = control->accessibleName().isEmpty()
+                ? (qobject_cast<QAbstractButton *>(control) ? qobject_cast<QAbstractButton *>(control)->text()
+                                                            : QString())
+                : control->accessibleName();
+            EXPECT_FALSE(name.trimmed().isEmpty())
+                << "tab " << tab << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+        }
+    }
 }
