@@ -274,3 +274,20 @@ TEST_F(UczWizardTest, OldGroupImportsItsFolderUnattended)
     EXPECT_FALSE(ImportujUczAutomatycznie(nullptr, nullptr, *elsewhere, m_env.file("nic")));
     EXPECT_EQ(SaveGroupToBytes(*current), m_before);
 }
+
+TEST_F(UczWizardTest, EveryControlOnEveryPageHasItsOwnAccessibleName)
+{
+    // A screen reader tells the controls apart only by their names: the
+    // file browser button must not read as the path box beside it.
+    auto w = wizard(false);
+    QStringList names;
+    for (QWidget *control : w->findChildren<QWidget *>()) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QString name = control->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.append(name);
+    }
+    EXPECT_TRUE(names.contains(QString::fromUtf8("Wybierz plik UCZ")));
+}

@@ -27,6 +27,7 @@ UczFolderPage::UczFolderPage(TWerdana &grupa, FilePicker &picker, bool attended,
 {
     m_folderEdit = new QLineEdit(QDir::toNativeSeparators(m_folder));
     m_folderEdit->setReadOnly(true);
+    m_folderEdit->setToolTip(m_folderEdit->text());
     m_folderEdit->setAccessibleName(folderCaption());
     m_browse = new QPushButton(QStringLiteral("..."));
     m_browse->setAccessibleName(QStringLiteral("Wybierz katalog"));
@@ -54,6 +55,7 @@ void UczFolderPage::setFolder(const QString &folder)
 {
     m_folder = folder;
     m_folderEdit->setText(QDir::toNativeSeparators(folder));
+    m_folderEdit->setToolTip(m_folderEdit->text());
     scan();
 }
 
@@ -76,6 +78,7 @@ void UczFolderPage::scan()
             return;
         m_folder = chosen;
         m_folderEdit->setText(QDir::toNativeSeparators(chosen));
+        m_folderEdit->setToolTip(m_folderEdit->text());
     }
 }
 

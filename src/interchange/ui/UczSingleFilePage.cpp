@@ -73,7 +73,11 @@ UczSingleFilePage::UczSingleFilePage(TWerdana &grupa, FilePicker &picker, QWidge
     lists->addWidget(m_assessments, 1, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(buddyLabel(QStringLiteral("&Plik UCZ:"), m_browse));
+    // The label leads to the browse button, which keeps its own name: the
+    // path box beside it already reads as "Plik UCZ".
+    auto *pathLabel = new QLabel(QStringLiteral("&Plik UCZ:"));
+    pathLabel->setBuddy(m_browse);
+    layout->addWidget(pathLabel);
     layout->addLayout(pathRow);
     layout->addLayout(names);
     layout->addLayout(lists, 1);
@@ -117,6 +121,7 @@ void UczSingleFilePage::chooseFile()
     const QString path = m_picker.openFile(window(), request);
     if (path.isEmpty()) {
         m_path->clear();
+        m_path->setToolTip(QString());
         m_firstName->clear();
         m_surname->clear();
         dropRecord();
@@ -128,6 +133,8 @@ void UczSingleFilePage::chooseFile()
 void UczSingleFilePage::loadFile(const QString &path)
 {
     m_path->setText(QDir::toNativeSeparators(path));
+    // A long path shows only its end; the whole one is a hover away.
+    m_path->setToolTip(m_path->text());
     dropRecord();
     try {
         WaitCursor wait;
