@@ -1,5 +1,7 @@
 #include "DeclensionForm.h"
 
+#include "widgets/DialogHelpers.h"
+
 #include "EnterMovesOn.h"
 
 #include "core/Win1250.h"
@@ -62,12 +64,8 @@ TPrzypadkiForm::TPrzypadkiForm(const TUczen &student, const QString &nominativeS
     if (student.nameForms.empty() && !nominativeSuggestion.isEmpty())
         m_edits[0]->setText(nominativeSuggestion);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton *ok = nullptr;
+    auto *buttons = OkCancelButtons(this, &ok);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -1,5 +1,7 @@
 #include "GroupDataForm.h"
 
+#include "widgets/DialogHelpers.h"
+
 #include "EnterMovesOn.h"
 
 #include "core/Win1250.h"
@@ -32,12 +34,8 @@ TDaneGrupy::TDaneGrupy(const TWerdana &group, QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("&Nazwa grupy"), m_name);
     form->addRow(QStringLiteral("&Oceniający"), m_assessor);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton *ok = nullptr;
+    auto *buttons = OkCancelButtons(this, &ok);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -1,5 +1,7 @@
 #include "TOcenaForm.h"
 
+#include "widgets/DialogHelpers.h"
+
 #include "core/Messages.h"
 #include "core/Win1250.h"
 
@@ -47,12 +49,7 @@ TOcenaForm::TOcenaForm(const TList<TEtapKsztal> *stages, QWidget *parent) : QDia
         form->addRow(stageLabel, m_stageEdit);
     }
 
-    auto *box = new QDialogButtonBox(this);
-    QPushButton *ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *box = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -1,5 +1,7 @@
 #include "TPowiazaniaForm.h"
 
+#include "widgets/DialogHelpers.h"
+
 #include "core/Win1250.h"
 #include "group/CertificateFill.h"
 
@@ -80,12 +82,7 @@ TPowiazaniaForm::TPowiazaniaForm(const TList<TOcenaElementSch> &elements, QWidge
     }
     grid->setColumnStretch(1, 1);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

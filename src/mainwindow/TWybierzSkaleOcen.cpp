@@ -1,5 +1,7 @@
 #include "TWybierzSkaleOcen.h"
 
+#include "widgets/DialogHelpers.h"
+
 #include "core/Messages.h"
 #include "core/Win1250.h"
 
@@ -28,12 +30,7 @@ TWybierzSkaleOcen::TWybierzSkaleOcen(const TList<TSkalaOcen> &scales, QWidget *p
     auto *label = new QLabel(QStringLiteral("Wybierz &skalę ocen:"), this);
     label->setBuddy(m_box);
 
-    auto *box = new QDialogButtonBox(this);
-    QPushButton *ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *box = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);

@@ -7,9 +7,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -208,6 +211,21 @@ void SelectListItem(QComboBox *box, int index)
         return;
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+QDialogButtonBox *OkCancelButtons(QDialog *dialog, QPushButton **ok)
+{
+    auto *box = new QDialogButtonBox(dialog);
+    QPushButton *okButton = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    okButton->setDefault(true);
+    okButton->setAccessibleName(QStringLiteral("OK"));
+    cancel->setAccessibleName(QStringLiteral("Anuluj"));
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    if (ok)
+        *ok = okButton;
+    return box;
 }
 
 } // namespace werdana

@@ -6,6 +6,9 @@
 // entry as a click would.
 
 class QComboBox;
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
@@ -51,6 +54,10 @@ void HideLetters(QWidget *form, LetterList *list, QWidget *control);
 QToolButton *CreateLettersButton(QWidget *parent);
 
 // Selects the entry and runs what a click on it runs.
+// "OK" (the default button) and "Anuluj" of a dialog, accepting and
+// rejecting it; ok (when asked) receives the OK button.
+QDialogButtonBox *OkCancelButtons(QDialog *dialog, QPushButton **ok = nullptr);
+
 void SelectListItem(QListWidget *list, int index);
 void SelectListItem(QComboBox *box, int index);
 

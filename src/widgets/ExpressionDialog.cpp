@@ -1,5 +1,7 @@
 #include "ExpressionDialog.h"
 
+#include "widgets/DialogHelpers.h"
+
 #include "core/Messages.h"
 #include "core/Win1250.h"
 #include "group/ExpressionCheck.h"
@@ -182,12 +184,7 @@ TWyrazenieOceniajace::TWyrazenieOceniajace(const TList<TEtapKsztal> *stages, con
         help));
     helpLayout->addLayout(buttons);
 
-    auto *box = new QDialogButtonBox(this);
-    QPushButton *ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *box = OkCancelButtons(this);
 
     auto *preview = new QFrame(this);
     preview->setObjectName(QStringLiteral("Podglad"));
