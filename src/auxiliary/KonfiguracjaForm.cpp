@@ -83,14 +83,7 @@ TKonfiguracjaForm::TKonfiguracjaForm(GroupDocument *document, QWidget *parent, c
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
 
-    m_letters = new LetterList(this);
-    connect(m_letters, &LetterList::letterChosen, this, [this] { InsertLetter(this, m_letters, m_letterTarget); });
-    connect(m_letters, &LetterList::closeRequested, this, [this](bool giveFocusBack) {
-        if (giveFocusBack)
-            HideLetters(this, m_letters, m_letterTarget);
-        else
-            m_letters->hide();
-    });
+    m_letters = CreateLetterList(this, &m_letterTarget);
 
     const bool withGroup = m_document && m_document->isOpen();
     const bool withAssessment = withGroup && m_document->currentAssessment();

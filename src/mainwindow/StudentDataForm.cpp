@@ -178,14 +178,7 @@ void TDaneUczniaWDN::buildControls()
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
 
-    m_letters = new LetterList(this);
-    connect(m_letters, &LetterList::letterChosen, this, [this] { InsertLetter(this, m_letters, m_letterTarget); });
-    connect(m_letters, &LetterList::closeRequested, this, [this](bool giveFocusBack) {
-        if (giveFocusBack)
-            HideLetters(this, m_letters, m_letterTarget);
-        else
-            m_letters->hide();
-    });
+    m_letters = CreateLetterList(this, &m_letterTarget);
 
     // Creation: digits only where the numbers allow nothing else.
     DigitsOnly(static_cast<QLineEdit *>(fieldControl(PdNrWDzienniku)));

@@ -228,4 +228,17 @@ QDialogButtonBox *OkCancelButtons(QDialog *dialog, QPushButton **ok)
     return box;
 }
 
+LetterList *CreateLetterList(QWidget *form, QWidget *const *target)
+{
+    auto *list = new LetterList(form);
+    QObject::connect(list, &LetterList::letterChosen, form, [form, list, target] { InsertLetter(form, list, *target); });
+    QObject::connect(list, &LetterList::closeRequested, form, [form, list, target](bool giveFocusBack) {
+        if (giveFocusBack)
+            HideLetters(form, list, *target);
+        else
+            list->hide();
+    });
+    return list;
+}
+
 } // namespace werdana

@@ -42,6 +42,11 @@ bool AcceptsLetters(const QWidget *control);
 // no typing the list stays hidden, the user is told to click an edit first
 // and the result is null.
 QWidget *ShowLetters(QWidget *form, LetterList *list);
+
+// The letters pop-up of a data form: a chosen letter goes into the control
+// that *target names when it is chosen; closing gives that control the
+// focus back when asked.
+LetterList *CreateLetterList(QWidget *form, QWidget *const *target);
 // With a letter selected: hides the list and puts the letter at the caret of
 // the control (over its selection), which gets the focus back.
 void InsertLetter(QWidget *form, LetterList *list, QWidget *control);
