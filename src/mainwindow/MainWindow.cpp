@@ -98,8 +98,7 @@ MainWindow::MainWindow(QWidget *parent)
     applyLayout(LoadMainWindowLayout(MainConfig(), designedPlacement()));
 
     // Words that must not end a printed line.
-    if (Cfg().listaWyrazow.isEmpty())
-        LoadDefaultWords();
+    LoadDefaultWordsWhenEmpty();
     m_certificateTab->applySettings();
 
     setGroupState();
@@ -214,8 +213,8 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
         return;
     if (changes.odmieniajImie)
         m_gradingTab->refreshExpressions();
-    if (changes.wordList && Cfg().listaWyrazow.isEmpty())
-        LoadDefaultWords();
+    if (changes.wordList)
+        LoadDefaultWordsWhenEmpty();
     if (changes.certificateTemplate)
         m_certificateTab->reloadTemplate();
     m_certificateTab->applySettings();
