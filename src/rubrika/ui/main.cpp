@@ -4,13 +4,10 @@
 #include "core/Heap.h"
 #include "core/TConfig.h"
 #include "rubrika/EditorSettings.h"
-#include "widgets/MessageBoxHook.h"
+#include "widgets/ProgramSetup.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -19,16 +16,7 @@ int main(int argc, char *argv[])
     ConfigureHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(TEdytorSchematowForm::AppTitle());
-    QApplication::setOrganizationName(QStringLiteral("Velmor"));
-
-    // Qt's own dialogs (the file dialogs) speak Polish like the rest, dates included.
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-
-    InstallWidgetHooks();
+    PrepareWindowProgram(app);
 
     TConfig config(SchemeEditorProgramKey());
     const TEditorSettings settings = LoadEditorSettings(config, TEdytorSchematowForm::DesignedPlacement(),
