@@ -2,7 +2,7 @@
 // painted, next to the start of a bare QMainWindow program. Each iteration
 // starts a fresh process (this program again, in child mode), so loading
 // the libraries, the fonts and the settings is counted as a teacher waits
-// for it.
+// for it. The child starts werdana as its main() does, splash included.
 
 #include "BenchMain.h"
 
@@ -11,6 +11,7 @@
 #include "core/Support.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -58,16 +59,14 @@ int runChild(int argc, char **argv, const char *mode)
         return app.exec();
     }
     GuardedApplication app(argc, argv);
-    InitSupport();
-    LoadAll();
+    PrepareWerdana(app);
+    // Neither the first start's configuration nor the tip of the day: the
+    // window is measured, not the teacher.
     Cfg().pierwszaKonfiguracja = false;
     Cfg().poradaDnia = false;
-    MainWindow window;
     FirstPaint watcher;
-    window.installEventFilter(&watcher);
-    window.show();
-    window.openFile(ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"));
-    return app.exec();
+    return RunWerdana(app, ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"),
+        [&watcher](MainWindow &window) { window.installEventFilter(&watcher); });
 }
 
 QString g_self;

@@ -229,8 +229,13 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int major = QString::fromLocal8Bit(argv[2]).toInt();
-    bool ok = splash(major).save(folder + QStringLiteral("/splash_%1.png").arg(major));
-    ok = aboutBackground().save(folder + QStringLiteral("/about_%1.png").arg(major)) && ok;
+    // The splash and the about background are opaque: 24-bit BMP files,
+    // which the programs read without decompressing.
+    bool ok = splash(major).convertToFormat(QImage::Format_RGB32).save(
+        folder + QStringLiteral("/splash_%1.bmp").arg(major), "BMP");
+    ok = aboutBackground().convertToFormat(QImage::Format_RGB32).save(
+             folder + QStringLiteral("/about_%1.bmp").arg(major), "BMP")
+        && ok;
     ok = lightBulb().save(folder + QStringLiteral("/porada.png")) && ok;
     return ok ? 0 : 1;
 }

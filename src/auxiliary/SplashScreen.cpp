@@ -3,16 +3,35 @@
 #include "core/Support.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace werdana {
 
+namespace {
+
+// The picture is a BMP of our own. Named so, Qt reads it with its built-in
+// reader; left to guess, it first loads every image format plugin, which
+// the teacher would wait for before anything appears.
+QImage readBmp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
 QString TSplashScreen::DefaultPicturePath()
 {
-    return ProgramFolder() + QStringLiteral("splash_%1.png").arg(WERDANA_VERSION_MAJOR);
+    return ProgramFolder() + QStringLiteral("splash_%1.bmp").arg(WERDANA_VERSION_MAJOR);
 }
 
 TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::milliseconds minimumTime)
@@ -28,7 +47,7 @@ TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::millisecon
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_image);
 
-    if (m_picture.load(picturePath)) {
+    if (m_picture.convertFromImage(readBmp(picturePath))) {
         m_image->setPixmap(m_picture);
         m_image->setAccessibleName(QStringLiteral("Werdana"));
         setFixedSize(m_picture.deviceIndependentSize().toSize());

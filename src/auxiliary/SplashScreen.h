@@ -21,7 +21,7 @@ class TSplashScreen : public QWidget
 public:
     static constexpr std::chrono::milliseconds MinimumTime {1500};
 
-    // "splash_<major version>.png" beside the program.
+    // "splash_<major version>.bmp" beside the program.
     static QString DefaultPicturePath();
 
     explicit TSplashScreen(const QString &picturePath = DefaultPicturePath(),

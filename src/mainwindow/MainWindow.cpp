@@ -74,8 +74,6 @@ MainWindow::MainWindow(QWidget *parent)
     for (int i = 0; i < TabCount; ++i) {
         m_tabs->addTab(emptyPage(m_tabs), QString::fromUtf8(TabCaptions[i]));
     }
-    m_certificateTab = new CertificateTab(*m_document, m_tabs);
-    setTabPage(TabSwiadectwo, m_certificateTab);
     buildViews();
     m_tabs->setCurrentIndex(TabOceny);
     m_split->addWidget(m_leftPanel);
@@ -99,7 +97,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     // Words that must not end a printed line.
     LoadDefaultWordsWhenEmpty();
-    m_certificateTab->applySettings();
 
     setGroupState();
 }
@@ -122,26 +119,17 @@ void MainWindow::buildViews()
     setTabPage(TabOceny, m_gradingTab);
 
     m_fillCommands = new CertificateFillCommands(*m_document, this);
-    m_certificateTab->setFillActions(m_fillCommands->wypelnijPola(), m_fillCommands->powiazPolaZEle());
-    // Student-data fields of the certificate open the student's dialog.
-    m_certificateTab->setStudentDialogOpener([this](TUczen *student) {
-        if (student)
-            m_document->setCurrentStudent(student);
-        m_studentCommands->editCurrent();
-    });
-    m_printChooser = std::make_unique<TWybierzUczniow>(this);
-    m_certificateTab->setStudentChooser(m_printChooser.get());
 
     m_interchange = new InterchangeCommands(*m_document, this,
         [](QWidget *parent) -> std::unique_ptr<StudentChooser> { return std::make_unique<TWybierzUczniow>(parent); });
     m_interchange->setTemplateSource([this] {
         finishStart();
-        return m_certificateTab->view()->Dokument();
+        return certificateTab().view()->Dokument();
     });
     m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper>) {
         finishStart();
         m_tabs->setCurrentIndex(TabSwiadectwo);
-        m_certificateTab->enterUczView(std::move(record));
+        certificateTab().enterUczView(std::move(record));
     });
 
     m_reports = new ReportSystem(this);
@@ -187,14 +175,40 @@ void MainWindow::finishStart()
     if (m_started)
         return;
     m_started = true;
-    m_certificateTab->loadTemplate();
+    certificateTab().loadTemplate();
     m_reports->openStartupProjects();
+}
+
+CertificateTab &MainWindow::certificateTab()
+{
+    if (!m_certificateTab)
+        buildCertificateTab();
+    return *m_certificateTab;
+}
+
+void MainWindow::buildCertificateTab()
+{
+    m_certificateTab = new CertificateTab(*m_document, m_tabs);
+    m_certificateTab->setFillActions(m_fillCommands->wypelnijPola(), m_fillCommands->powiazPolaZEle());
+    // Student-data fields of the certificate open the student's dialog.
+    m_certificateTab->setStudentDialogOpener([this](TUczen *student) {
+        if (student)
+            m_document->setCurrentStudent(student);
+        m_studentCommands->editCurrent();
+    });
+    m_printChooser = std::make_unique<TWybierzUczniow>(this);
+    m_certificateTab->setStudentChooser(m_printChooser.get());
+    // Serial printing of certificates belongs to the certificate tab.
+    for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
+        if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
+            m_fileMenu->insertAction(m_serialPrintPlace, print);
+    setTabPage(TabSwiadectwo, m_certificateTab);
 }
 
 bool MainWindow::event(QEvent *event)
 {
-    // The certificate template and the report projects are read once the
-    // window has painted, so that the teacher sees it sooner.
+    // The certificate tab with its template, and the report projects, are
+    // made once the window has painted, so that the teacher sees it sooner.
     if (event->type() == QEvent::Paint && !m_started)
         QTimer::singleShot(0, this, &MainWindow::finishStart);
     return QMainWindow::event(event);
@@ -215,6 +229,9 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
         m_gradingTab->refreshExpressions();
     if (changes.wordList)
         LoadDefaultWordsWhenEmpty();
+    // A certificate tab not made yet reads the settings when it is.
+    if (!m_certificateTab)
+        return;
     if (changes.certificateTemplate)
         m_certificateTab->reloadTemplate();
     m_certificateTab->applySettings();
@@ -242,13 +259,8 @@ void MainWindow::buildMenus()
     m_fileMenu->addActions({a.PlikNowy, a.PlikOtworz, a.OtworzZDyskietki, a.PlikZapisz, a.PlikZapiszJako,
         a.ZapiszNaDyskietke, a.WyslijMailem, a.PlikZamknij});
     m_fileMenu->addSeparator();
-    // Serial printing of certificates belongs to the certificate tab.
-    for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
-        if (QAction *print = m_certificateTab->action(QString::fromLatin1(name))) {
-            m_fileMenu->addAction(print);
-            m_wired.insert(print);
-        }
-    m_fileMenu->addSeparator();
+    // The certificate tab's serial printing goes here when the tab is made.
+    m_serialPrintPlace = m_fileMenu->addSeparator();
     QMenu *import = m_fileMenu->addMenu(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("MenuImport"));
     import->addActions({m_interchange->importSouAction(), m_interchange->takeStudentsAction(),

@@ -54,7 +54,9 @@ public:
     FileCommands &fileCommands() const { return *m_fileCommands; }
     LeftPanel &leftPanel() const { return *m_leftPanel; }
     QTabWidget *tabs() const { return m_tabs; }
-    CertificateTab &certificateTab() const { return *m_certificateTab; }
+    // Made when first needed: on its tab, for the template, or right after
+    // the window's first paint (see finishStart).
+    CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
@@ -83,9 +85,9 @@ public:
     // directly): first-start configuration, splash, tip of the day.
     std::function<void()> onFirstShown;
 
-    // Reads what the window needs only after its first paint: the
-    // certificate template and the report projects (once; the first paint
-    // calls it, so does whatever needs the template before).
+    // Makes what the window needs only after its first paint: the
+    // certificate tab with its template, and the report projects (once; the
+    // first paint calls it, so does whatever needs the template before).
     void finishStart();
 
     // "&Konfiguracja": the dialog, then what its changes need.
@@ -102,6 +104,7 @@ protected:
 
 private:
     void buildViews();
+    void buildCertificateTab();
     void connectViews();
     void updateStudentTable();
     void buildMenus();
@@ -128,7 +131,7 @@ private:
     LeftPanel *m_leftPanel;
     QSplitter *m_split;
     QTabWidget *m_tabs;
-    CertificateTab *m_certificateTab;
+    CertificateTab *m_certificateTab = nullptr;
     EditDispatch *m_dispatch;
     StudentTree *m_studentTree = nullptr;
     StudentCommands *m_studentCommands = nullptr;
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<StudentChooser> m_printChooser;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QAction *m_serialPrintPlace = nullptr;
     TRecentFiles m_recent{TRecentFiles::CaptionPath::Shortened};
     QList<QAction *> m_recentActions;
     MainWindowLayout m_layout;

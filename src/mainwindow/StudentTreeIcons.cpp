@@ -1,5 +1,7 @@
 #include "StudentTreeIcons.h"
 
+#include "widgets/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -50,18 +52,12 @@ QPixmap drawStudent(int size)
 
 QIcon GroupNodeIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(drawGroup(size));
-    return icon;
+    return DrawnIcon([](int size, bool) { return drawGroup(size); }, {16, 24, 32}, false);
 }
 
 QIcon StudentNodeIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(drawStudent(size));
-    return icon;
+    return DrawnIcon([](int size, bool) { return drawStudent(size); }, {16, 24, 32}, false);
 }
 
 } // namespace werdana

@@ -15,7 +15,7 @@ struct AboutTexts
     // be loaded or the path is empty.
     QString picturePath;
 
-    // The main program: its name and subtitle on "about_<major version>.png"
+    // The main program: its name and subtitle on "about_<major version>.bmp"
     // beside the program.
     static AboutTexts mainProgram();
     // The scheme editor: "Edytor schematów oceniania", "składnik pakietu",

@@ -73,14 +73,14 @@ TEST_F(SplashTest, TheWindowTakesThePicturesSizeAndWithoutOneShowsNothing)
     QTemporaryDir dir;
     QImage picture(300, 120, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    const QString path = dir.filePath(QStringLiteral("splash.png"));
+    const QString path = dir.filePath(QStringLiteral("splash.bmp"));
     ASSERT_TRUE(picture.save(path));
     {
         TSplashScreen splash(path, Minimum);
         EXPECT_EQ(splash.size(), QSize(300, 120));
     }
 
-    QPointer<TSplashScreen> missing = new TSplashScreen(dir.filePath(QStringLiteral("brak.png")), Minimum);
+    QPointer<TSplashScreen> missing = new TSplashScreen(dir.filePath(QStringLiteral("brak.bmp")), Minimum);
     EXPECT_FALSE(missing->hasPicture());
     missing->show();
     EXPECT_FALSE(missing->isVisible());

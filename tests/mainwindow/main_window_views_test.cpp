@@ -90,6 +90,19 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
         (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));
     EXPECT_TRUE(menuCommands(window, QStringLiteral("MenuPomoc")).contains(QStringLiteral("actPoradaDnia")));
 
+    // The certificate tab is made once the window has painted; its serial
+    // printing then stands in "&Plik" before the import.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return window.tabs()->widget(MainWindow::TabSwiadectwo)->objectName() == QLatin1String("CertificateTab");
+        },
+        5000));
+    const QStringList file = menuCommands(window, QStringLiteral("MenuPlik"));
+    const qsizetype serial = file.indexOf(QStringLiteral("DrukujSeryjnieDuplex"));
+    ASSERT_GE(serial, 0) << file.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(file.value(serial + 1), QStringLiteral("DrukujSeryjniePierwszeStrony"));
+    EXPECT_EQ(file.value(serial + 2), QStringLiteral("MenuImport"));
+
     // Without a group nothing can be added, edited or imported.
     for (QAction *action : {window.actions().Dodaj, window.actions().Edytuj, window.actions().Usun,
              window.actions().actEdytujDaneGrupy})

@@ -59,7 +59,7 @@ TEST_F(AboutFormTest, EachProgramShowsItsOwnTextsAndTheVersion)
 TEST_F(AboutFormTest, WithoutItsPictureTheBoxKeepsItsDesignedLook)
 {
     AboutTexts texts;
-    texts.picturePath = QStringLiteral("/nonexistent/about_4.png");
+    texts.picturePath = QStringLiteral("/nonexistent/about_4.bmp");
     TAboutForm form(texts);
     EXPECT_FALSE(form.hasPicture());
     // The designed size, grown only as far as the texts need on this system.

@@ -1,0 +1,68 @@
+#include "mainwindow/ProgramStart.h"
+
+#include "auxiliary/ConfigChanges.h"
+#include "auxiliary/KonfiguracjaForm.h"
+#include "auxiliary/SplashScreen.h"
+#include "core/Config.h"
+#include "core/Support.h"
+#include "mainwindow/GuardedApplication.h"
+#include "mainwindow/MainWindow.h"
+#include "widgets/ProgramSetup.h"
+
+#include <QFontDatabase>
+#include <QPointer>
+#include <future>
+#include <QTimer>
+
+namespace werdana {
+
+void PrepareWerdana(GuardedApplication &app)
+{
+    PrepareWindowProgram(app);
+    InitSupport();
+    LoadAll();
+    QApplication::setApplicationName(QStringLiteral("Werdana"));
+}
+
+int RunWerdana(GuardedApplication &app, const QString &file, const std::function<void(MainWindow &)> &windowMade)
+{
+    // The font database is read (fontconfig's setup and every installed
+    // font) on the second core while the splash is made and shown; the main
+    // window's first text then finds it ready. Its functions are thread-safe.
+    const std::future<void> fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+
+    // It closes itself once the main window has appeared and its minimum
+    // time is over.
+    QPointer<TSplashScreen> splash = new TSplashScreen();
+    splash->show();
+    QApplication::processEvents();
+
+    int result = 0;
+    {
+        MainWindow window;
+        window.onFirstShown = [&window, splash] {
+            ConfigChanges changes;
+            if (TKonfiguracjaForm::RunIfFirstStart(&window, &changes))
+                window.applyConfigChanges(changes);
+            if (splash)
+                splash->requestClose();
+            if (Cfg().poradaDnia)
+                QTimer::singleShot(1, &window, &MainWindow::showTipOfTheDay);
+        };
+        if (windowMade)
+            windowMade(window);
+        if (window.currentLayout().state == MainWindowLayout::WindowState::Maximized)
+            window.showMaximized();
+        else
+            window.show();
+
+        if (!file.isEmpty())
+            window.openFile(file);
+
+        result = app.exec();
+    }
+    SaveAll();
+    return result;
+}
+
+} // namespace werdana
