@@ -59,14 +59,15 @@ int runChild(int argc, char **argv, const char *mode)
         return app.exec();
     }
     GuardedApplication app(argc, argv);
-    PrepareWerdana(app);
-    // Neither the first start's configuration nor the tip of the day: the
-    // window is measured, not the teacher.
-    Cfg().pierwszaKonfiguracja = false;
-    Cfg().poradaDnia = false;
     FirstPaint watcher;
     return RunWerdana(app, ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"),
-        [&watcher](MainWindow &window) { window.installEventFilter(&watcher); });
+        [&watcher](MainWindow &window) {
+            // Neither the first start's configuration nor the tip of the
+            // day: the window is measured, not the teacher.
+            Cfg().pierwszaKonfiguracja = false;
+            Cfg().poradaDnia = false;
+            window.installEventFilter(&watcher);
+        });
 }
 
 QString g_self;

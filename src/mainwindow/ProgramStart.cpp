@@ -11,12 +11,15 @@
 
 #include <QFontDatabase>
 #include <QPointer>
-#include <future>
 #include <QTimer>
+
+#include <future>
 
 namespace werdana {
 
-void PrepareWerdana(GuardedApplication &app)
+namespace {
+
+void prepare(GuardedApplication &app)
 {
     PrepareWindowProgram(app);
     InitSupport();
@@ -24,12 +27,16 @@ void PrepareWerdana(GuardedApplication &app)
     QApplication::setApplicationName(QStringLiteral("Werdana"));
 }
 
+} // namespace
+
 int RunWerdana(GuardedApplication &app, const QString &file, const std::function<void(MainWindow &)> &windowMade)
 {
     // The font database is read (fontconfig's setup and every installed
-    // font) on the second core while the splash is made and shown; the main
-    // window's first text then finds it ready. Its functions are thread-safe.
+    // font) on the second core while the settings are read and the splash is
+    // made and shown; the main window's first text then finds it ready. Its
+    // functions are thread-safe.
     const std::future<void> fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    prepare(app);
 
     // It closes itself once the main window has appeared and its minimum
     // time is over.

@@ -14,7 +14,6 @@ int main(int argc, char *argv[])
 
     ConfigureHeap();
     GuardedApplication app(argc, argv);
-    PrepareWerdana(app);
 
     const QStringList arguments = QApplication::arguments();
     const QString file =
