@@ -2,7 +2,6 @@
 
 #include "core/Support.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -39,6 +38,9 @@ TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::millisecon
 {
     setObjectName(QStringLiteral("TSplashScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // It never keeps the program running: closing the main window ends it
+    // even while the splash is still up.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QGuiApplication::applicationDisplayName());
 
     m_image = new QLabel(this);
@@ -72,17 +74,9 @@ void TSplashScreen::setVisible(bool visible)
 
 void TSplashScreen::requestClose()
 {
-    close();
-}
-
-void TSplashScreen::closeEvent(QCloseEvent *event)
-{
     m_closeRequested = true;
-    if (!m_timerFired) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    if (m_timerFired)
+        close();
 }
 
 void TSplashScreen::timerFired()

@@ -35,12 +35,10 @@ public:
     void setVisible(bool visible) override;
 
 public slots:
-    // The same as close(): the window closes now when the minimum time is
-    // over, else as soon as it is.
+    // The program start asks it to close: the window closes now when the
+    // minimum time is over, else as soon as it is. A plain close() is never
+    // refused, so that the program can always end.
     void requestClose();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void timerFired();
