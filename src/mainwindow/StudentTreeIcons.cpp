@@ -3,7 +3,6 @@
 #include "widgets/DrawnIcon.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace werdana {
 
@@ -20,13 +19,8 @@ void drawChild(QPainter &p, qreal x, qreal scale, const QColor &shirt)
     p.drawRoundedRect(QRectF(x - 3.6 * scale, 8.4 * scale, 7.2 * scale, 6.6 * scale), 2.2 * scale, 2.2 * scale);
 }
 
-QPixmap drawGroup(int size)
+void drawGroup(QPainter &p)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
     p.save();
     p.translate(0, 1.5);
     p.scale(1, 0.9);
@@ -34,30 +28,23 @@ QPixmap drawGroup(int size)
     drawChild(p, 11.8, 0.8, QColor(80, 160, 80));
     p.restore();
     drawChild(p, 8, 1.0, QColor(70, 110, 200));
-    return pixmap;
 }
 
-QPixmap drawStudent(int size)
+void drawStudent(QPainter &p)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
     drawChild(p, 8, 1.0, QColor(70, 110, 200));
-    return pixmap;
 }
 
 } // namespace
 
 QIcon GroupNodeIcon()
 {
-    return DrawnIcon([](int size, bool) { return drawGroup(size); }, {16, 24, 32}, false);
+    return GridIcon([](QPainter &p, bool) { drawGroup(p); }, {16, 24, 32}, false);
 }
 
 QIcon StudentNodeIcon()
 {
-    return DrawnIcon([](int size, bool) { return drawStudent(size); }, {16, 24, 32}, false);
+    return GridIcon([](QPainter &p, bool) { drawStudent(p); }, {16, 24, 32}, false);
 }
 
 } // namespace werdana

@@ -98,4 +98,19 @@ QIcon DrawnIcon(IconPainter painter, QList<int> sizes, bool paintsDisabled)
     return QIcon(new DrawnIconEngine(std::move(painter), std::move(sizes), paintsDisabled));
 }
 
+QIcon GridIcon(GridPainter painter, QList<int> sizes, bool paintsDisabled)
+{
+    return DrawnIcon(
+        [painter = std::move(painter)](int size, bool disabled) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size / 16.0, size / 16.0);
+            painter(p, disabled);
+            return pixmap;
+        },
+        std::move(sizes), paintsDisabled);
+}
+
 } // namespace werdana

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 #include <functional>
 
 namespace werdana {
@@ -17,5 +19,11 @@ using IconPainter = std::function<QPixmap(int size, bool disabled)>;
 // The icon offers the sizes given; a disabled pixmap not drawn by the
 // painter itself comes from the style as for any icon.
 QIcon DrawnIcon(IconPainter painter, QList<int> sizes = {16, 24, 32}, bool paintsDisabled = true);
+
+// Draws on a 16 × 16 grid, antialiased, whatever the size drawn.
+using GridPainter = std::function<void(QPainter &p, bool disabled)>;
+
+// A DrawnIcon whose painter draws on the 16 × 16 grid.
+QIcon GridIcon(GridPainter painter, QList<int> sizes = {16, 24, 32}, bool paintsDisabled = true);
 
 } // namespace werdana

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace werdana {
 
@@ -12,13 +11,8 @@ namespace {
 
 // Two chevrons pointing right ("»"), or down when vertical: more commands
 // than the bar has room for.
-QPixmap drawExtensionArrows(int size, bool disabled, bool vertical)
+void drawExtensionArrows(QPainter &p, bool disabled, bool vertical)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
     if (vertical) {
         p.translate(16, 0);
         p.rotate(90);
@@ -32,7 +26,6 @@ QPixmap drawExtensionArrows(int size, bool disabled, bool vertical)
         chevron.lineTo(x, 12);
         p.drawPath(chevron);
     }
-    return pixmap;
 }
 
 } // namespace
@@ -40,9 +33,8 @@ QPixmap drawExtensionArrows(int size, bool disabled, bool vertical)
 ProgramStyle::ProgramStyle(QStyle *base)
     : QProxyStyle(base),
       m_horizontalExtension(
-          DrawnIcon([](int size, bool disabled) { return drawExtensionArrows(size, disabled, false); }, {16, 32})),
-      m_verticalExtension(
-          DrawnIcon([](int size, bool disabled) { return drawExtensionArrows(size, disabled, true); }, {16, 32}))
+          GridIcon([](QPainter &p, bool disabled) { drawExtensionArrows(p, disabled, false); }, {16, 32})),
+      m_verticalExtension(GridIcon([](QPainter &p, bool disabled) { drawExtensionArrows(p, disabled, true); }, {16, 32}))
 {
 }
 

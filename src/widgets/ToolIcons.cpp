@@ -4,20 +4,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace werdana {
 
 namespace {
 
-QPixmap drawIcon(IconKind kind, int size, bool disabled)
+void drawIcon(QPainter &p, IconKind kind, bool disabled)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
-
     auto colour = [disabled](QColor c) { return disabled ? QColor(160, 160, 160) : c; };
     const QColor ink = colour(QColor(60, 60, 60));
     QPen pen(ink, 1.0);
@@ -126,14 +119,13 @@ QPixmap drawIcon(IconKind kind, int size, bool disabled)
         break;
     }
     }
-    return pixmap;
 }
 
 } // namespace
 
 QIcon ToolIcon(IconKind kind)
 {
-    return DrawnIcon([kind](int size, bool disabled) { return drawIcon(kind, size, disabled); });
+    return GridIcon([kind](QPainter &p, bool disabled) { drawIcon(p, kind, disabled); });
 }
 
 } // namespace werdana
