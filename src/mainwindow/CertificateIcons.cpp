@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <functional>
 
@@ -12,20 +11,10 @@ namespace werdana::CertificateIcons {
 
 namespace {
 
+// The certificate tab's icons are drawn on a 24 × 24 grid.
 QIcon Draw(std::function<void(QPainter &)> draw)
 {
-    return DrawnIcon(
-        [draw = std::move(draw)](int size, bool) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(size / 24.0, size / 24.0);
-            draw(painter);
-            painter.end();
-            return pixmap;
-        },
-        {16, 24, 32}, false);
+    return GridIcon([draw = std::move(draw)](QPainter &p, bool) { draw(p); }, {16, 24, 32}, false, 24);
 }
 
 void Lock(QPainter &p, bool closed)

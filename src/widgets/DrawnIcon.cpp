@@ -98,15 +98,15 @@ QIcon DrawnIcon(IconPainter painter, QList<int> sizes, bool paintsDisabled)
     return QIcon(new DrawnIconEngine(std::move(painter), std::move(sizes), paintsDisabled));
 }
 
-QIcon GridIcon(GridPainter painter, QList<int> sizes, bool paintsDisabled)
+QIcon GridIcon(GridPainter painter, QList<int> sizes, bool paintsDisabled, int grid)
 {
     return DrawnIcon(
-        [painter = std::move(painter)](int size, bool disabled) {
+        [painter = std::move(painter), grid](int size, bool disabled) {
             QPixmap pixmap(size, size);
             pixmap.fill(Qt::transparent);
             QPainter p(&pixmap);
             p.setRenderHint(QPainter::Antialiasing);
-            p.scale(size / 16.0, size / 16.0);
+            p.scale(size / qreal(grid), size / qreal(grid));
             painter(p, disabled);
             return pixmap;
         },

@@ -20,10 +20,10 @@ using IconPainter = std::function<QPixmap(int size, bool disabled)>;
 // painter itself comes from the style as for any icon.
 QIcon DrawnIcon(IconPainter painter, QList<int> sizes = {16, 24, 32}, bool paintsDisabled = true);
 
-// Draws on a 16 × 16 grid, antialiased, whatever the size drawn.
+// Draws on a grid of grid × grid units, antialiased, whatever the size drawn.
 using GridPainter = std::function<void(QPainter &p, bool disabled)>;
 
-// A DrawnIcon whose painter draws on the 16 × 16 grid.
-QIcon GridIcon(GridPainter painter, QList<int> sizes = {16, 24, 32}, bool paintsDisabled = true);
+// A DrawnIcon whose painter draws on the grid (16 × 16 unless given).
+QIcon GridIcon(GridPainter painter, QList<int> sizes = {16, 24, 32}, bool paintsDisabled = true, int grid = 16);
 
 } // namespace werdana
