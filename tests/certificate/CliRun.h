@@ -4,6 +4,7 @@
 // it with the shipped files and the example class) and keeps what it said.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,18 @@
 inline QString ProgramFolder()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// The example class beside the test program.
+inline QString ExampleClassPath()
+{
+    return ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
+}
+
+// Whether werdana-cli and the example class are there to print it with.
+inline bool CanPrintExampleClass()
+{
+    return QFileInfo::exists(ProgramFolder() + QStringLiteral("werdana-cli")) && QFileInfo::exists(ExampleClassPath());
 }
 
 struct CliRun

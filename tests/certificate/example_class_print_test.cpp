@@ -8,7 +8,6 @@
 #include "PdfWords.h"
 #include "TempEnv.h"
 
-#include <QFileInfo>
 
 #include <cmath>
 #include <string>
@@ -49,10 +48,9 @@ TEST(ExampleClassCertificate, SchoolAndPlacesReadAsOneSentence)
 {
     EnsureGuiApp();
     TempEnv env;
-    const QString example = ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-    if (!QFileInfo::exists(ProgramFolder() + QStringLiteral("werdana-cli")) || !QFileInfo::exists(example)
-        || !HavePdfToText())
+    if (!CanPrintExampleClass() || !HavePdfToText())
         GTEST_SKIP() << "werdana-cli, the example class or pdftotext is missing here";
+    const QString example = ExampleClassPath();
 
     for (const int set : {0, 1}) {
         SCOPED_TRACE(set);

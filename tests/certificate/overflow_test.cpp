@@ -134,10 +134,9 @@ TEST(ExampleClassPrint, NoLineEndsInANoBreakWordAndEverythingFits)
 {
     EnsureGuiApp();
     TempEnv env;
-    const QString example = ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-    if (!QFileInfo::exists(ProgramFolder() + QStringLiteral("werdana-cli")) || !QFileInfo::exists(example)
-        || !HavePdfToText())
+    if (!CanPrintExampleClass() || !HavePdfToText())
         GTEST_SKIP() << "werdana-cli, the example class or pdftotext is missing here";
+    const QString example = ExampleClassPath();
     QStringList words;
     ASSERT_TRUE(LoadDefaultWords(words, ProgramFolder()));
     QSet<QString> noBreak;

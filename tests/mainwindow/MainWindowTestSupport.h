@@ -27,6 +27,12 @@ inline QApplication &TestApp()
     return *app;
 }
 
+// The example class beside the test program.
+inline QString ExampleClassPath()
+{
+    return werdana::ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
+}
+
 // A private environment with fresh settings; declare it first in a fixture.
 struct MainWindowEnv
 {

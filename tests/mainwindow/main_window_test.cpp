@@ -23,11 +23,6 @@ using namespace werdana;
 
 namespace {
 
-QString examplePath()
-{
-    return ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-}
-
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -67,8 +62,8 @@ TEST_F(MainWindowTest, StartsWithoutGroupThenOpensTheExampleClass)
     EXPECT_EQ(window.tabs()->count(), 5);
     EXPECT_EQ(window.tabs()->tabText(1), QStringLiteral("&Świadectwo"));
 
-    ASSERT_TRUE(QFileInfo::exists(examplePath()));
-    ASSERT_TRUE(window.openFile(examplePath()));
+    ASSERT_TRUE(QFileInfo::exists(ExampleClassPath()));
+    ASSERT_TRUE(window.openFile(ExampleClassPath()));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Werdana - Przykładowa klasa 2b.wdn"));
     EXPECT_TRUE(doc().isOpen());
@@ -96,7 +91,7 @@ TEST_F(MainWindowTest, DamagedFileIsReportedAndLeavesNoGroup)
     EXPECT_EQ(messages.shown.size(), 2);
 
     // The window goes on working.
-    EXPECT_TRUE(window.openFile(examplePath()));
+    EXPECT_TRUE(window.openFile(ExampleClassPath()));
 }
 
 TEST_F(MainWindowTest, NewSaveAndReopen)
@@ -183,7 +178,7 @@ TEST_F(MainWindowTest, OpenAsksAgainAfterNoAndCancelKeepsTheOldGroup)
     doc().newGroup("stara");
     doc().groupDataEdited();
     messages.answers = {MessageResult::No, MessageResult::Cancel};
-    dialogAnswers << examplePath();
+    dialogAnswers << ExampleClassPath();
     actions().PlikOtworz->trigger();
     EXPECT_EQ(messages.shown.size(), 2);
     ASSERT_TRUE(doc().isOpen());
@@ -193,7 +188,7 @@ TEST_F(MainWindowTest, OpenAsksAgainAfterNoAndCancelKeepsTheOldGroup)
 
 TEST_F(MainWindowTest, ExceptionInACommandIsShownLoggedAndLeavesTheGroup)
 {
-    ASSERT_TRUE(window.openFile(examplePath()));
+    ASSERT_TRUE(window.openFile(ExampleClassPath()));
     const std::size_t students = doc().group()->students.size();
     QTimer::singleShot(0, &window, [] { throw StreamReadError("test: broken command"); });
     QCoreApplication::processEvents();

@@ -31,11 +31,6 @@ using namespace werdana;
 
 namespace {
 
-QString examplePath()
-{
-    return ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-}
-
 // The visible commands of a menu of the menu bar, by object name.
 QStringList menuCommands(const MainWindow &window, const QString &menuName)
 {
@@ -111,7 +106,7 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
 
 TEST_F(MainWindowViewsTest, TheFocusedViewOwnsTheEditCommands)
 {
-    ASSERT_TRUE(window.openFile(examplePath()));
+    ASSERT_TRUE(window.openFile(ExampleClassPath()));
     StudentTree &tree = window.studentTree();
     const QModelIndex first = tree.studentModel()->index(0, 0, tree.studentModel()->index(0, 0));
     ASSERT_TRUE(first.isValid());
@@ -182,7 +177,7 @@ TEST(MainWindowStart, WarnsOnceAboutPaperSetByHand)
 // A screen reader can name every control a teacher reaches in the window.
 TEST_F(MainWindowViewsTest, EveryControlHasAName)
 {
-    ASSERT_TRUE(window.openFile(examplePath()));
+    ASSERT_TRUE(window.openFile(ExampleClassPath()));
     for (int tab = 0; tab < window.tabs()->count(); ++tab) {
         window.tabs()->setCurrentIndex(tab);
         QApplication::processEvents();

@@ -18,7 +18,7 @@ using namespace werdana;
 TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
 {
     MainWindowEnv e;
-    const QString example = ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn");
+    const QString example = ExampleClassPath();
     const QString folder = e.env.file(QStringLiteral("schematy"));
     bool splashShown = false;
     QString opened;
