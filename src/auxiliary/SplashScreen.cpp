@@ -1,32 +1,13 @@
 #include "SplashScreen.h"
 
 #include "core/Support.h"
+#include "widgets/BmpPicture.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QLabel>
+#include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace werdana {
-
-namespace {
-
-// The picture is a BMP of our own. Named so, Qt reads it with its built-in
-// reader; left to guess, it first loads every image format plugin, which
-// the teacher would wait for before anything appears.
-QImage readBmp(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&file, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-} // namespace
 
 QString TSplashScreen::DefaultPicturePath()
 {
@@ -43,15 +24,13 @@ TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::millisecon
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QGuiApplication::applicationDisplayName());
 
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("Image"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_image);
-
-    if (m_picture.convertFromImage(readBmp(picturePath))) {
-        m_image->setPixmap(m_picture);
-        m_image->setAccessibleName(QStringLiteral("Werdana"));
+    // The picture is painted directly: a label would first wait for the
+    // fonts, which are still being read while the splash appears.
+    m_picture = QPixmap::fromImage(ReadBmpPicture(picturePath));
+    if (!m_picture.isNull()) {
+        setAccessibleName(QStringLiteral("Werdana"));
+        // The picture covers the whole window.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setFixedSize(m_picture.deviceIndependentSize().toSize());
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
@@ -70,6 +49,11 @@ TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::millisecon
 void TSplashScreen::setVisible(bool visible)
 {
     QWidget::setVisible(visible && hasPicture());
+}
+
+void TSplashScreen::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 void TSplashScreen::requestClose()

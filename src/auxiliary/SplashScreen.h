@@ -7,8 +7,6 @@
 
 #include <chrono>
 
-class QLabel;
-
 namespace werdana {
 
 // The picture shown while the program starts: no frame, on top, centred on
@@ -40,11 +38,13 @@ public slots:
     // refused, so that the program can always end.
     void requestClose();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void timerFired();
 
     QPixmap m_picture;
-    QLabel *m_image = nullptr;
     QTimer m_timer;
     bool m_timerFired = false;
     bool m_closeRequested = false;
