@@ -4,7 +4,6 @@
 #include <QImageReader>
 
 #include <cstdint>
-#include <cstring>
 
 namespace werdana {
 
@@ -26,45 +25,62 @@ uint32_t le32(const uchar *p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-enum class Outcome { Decoded, NotPlain, Damaged };
-
-Outcome decodePlain(const QByteArray &bytes, QImage &image)
+struct PlainLayout
 {
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint64 size = bytes.size();
-    if (size < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M')
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    qint64 pixelOffset = 0;
+};
+
+enum class Outcome { Plain, NotPlain, Damaged };
+
+Outcome readHeaders(QFile &file, PlainLayout &layout)
+{
+    uchar headers[FileHeaderSize + InfoHeaderSize];
+    if (file.read(reinterpret_cast<char *>(headers), sizeof headers) != qint64(sizeof headers) || headers[0] != 'B'
+        || headers[1] != 'M')
         return Outcome::Damaged;
-    const uint32_t pixelOffset = le32(data + 10);
-    const uchar *info = data + FileHeaderSize;
+    const uchar *info = headers + FileHeaderSize;
     const uint32_t infoSize = le32(info);
     if (infoSize < InfoHeaderSize)
         return Outcome::NotPlain;
+    const uint16_t bitsPerPixel = le16(info + 14);
+    if (le32(info + 16) != Uncompressed || (bitsPerPixel != 24 && bitsPerPixel != 32))
+        return Outcome::NotPlain;
     const int32_t width = int32_t(le32(info + 4));
     const int32_t signedHeight = int32_t(le32(info + 8));
-    const uint16_t bitsPerPixel = le16(info + 14);
-    const uint32_t compression = le32(info + 16);
-    if (compression != Uncompressed || (bitsPerPixel != 24 && bitsPerPixel != 32))
-        return Outcome::NotPlain;
     // Rows are stored from the bottom up unless the height is negative.
-    const bool topDown = signedHeight < 0;
-    const int64_t height = topDown ? -int64_t(signedHeight) : signedHeight;
+    const int64_t height = signedHeight < 0 ? -int64_t(signedHeight) : signedHeight;
     if (width <= 0 || width > MaxSide || height <= 0 || height > MaxSide)
         return Outcome::Damaged;
-    const int bytesPerPixel = bitsPerPixel / 8;
-    const int64_t stride = (int64_t(width) * bitsPerPixel + 31) / 32 * 4;
-    if (pixelOffset < int64_t(FileHeaderSize) + infoSize || pixelOffset + stride * height > size)
+    layout = {width, int(height), signedHeight < 0, bitsPerPixel, qint64(le32(headers + 10))};
+    if (layout.pixelOffset < int64_t(FileHeaderSize) + infoSize)
         return Outcome::Damaged;
+    return Outcome::Plain;
+}
 
-    image = QImage(width, int(height), QImage::Format_RGB32);
-    if (image.isNull())
-        return Outcome::Damaged;
-    for (int y = 0; y < height; ++y) {
-        const uchar *source = data + pixelOffset + stride * (topDown ? y : height - 1 - y);
-        auto *target = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, source += bytesPerPixel)
+// Decodes row by row into the format of the window's own pixels, so that
+// showing the picture is a plain copy (a conversion when drawn would be
+// split over Qt's painting threads and wait for them).
+QImage readPlainPixels(QFile &file, const PlainLayout &layout)
+{
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    if (image.isNull() || !file.seek(layout.pixelOffset))
+        return {};
+    const int bytesPerPixel = layout.bitsPerPixel / 8;
+    const qint64 stride = (qint64(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+    QByteArray row(stride, Qt::Uninitialized);
+    for (int stored = 0; stored < layout.height; ++stored) {
+        if (file.read(row.data(), stride) != stride)
+            return {};
+        const auto *source = reinterpret_cast<const uchar *>(row.constData());
+        auto *target = reinterpret_cast<QRgb *>(image.scanLine(layout.topDown ? stored : layout.height - 1 - stored));
+        for (int x = 0; x < layout.width; ++x, source += bytesPerPixel)
             target[x] = qRgb(source[2], source[1], source[0]);
     }
-    return Outcome::Decoded;
+    return image;
 }
 
 } // namespace
@@ -74,14 +90,10 @@ QImage ReadBmpPicture(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return {};
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError)
-        return {};
-
-    QImage image;
-    switch (decodePlain(bytes, image)) {
-    case Outcome::Decoded:
-        return image;
+    PlainLayout layout;
+    switch (readHeaders(file, layout)) {
+    case Outcome::Plain:
+        return readPlainPixels(file, layout);
     case Outcome::Damaged:
         return {};
     case Outcome::NotPlain:

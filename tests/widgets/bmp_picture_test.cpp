@@ -66,7 +66,6 @@ TEST_F(BmpPictureTest, PlainPicturesReadRowByRowInTheirOrder)
     // Stored bottom-up: the first row in the file is the lowest on screen.
     const QImage bottomUp = ReadBmpPicture(write(bmp(2, 2, 24, 0, TwoByTwo24)));
     ASSERT_EQ(bottomUp.size(), QSize(2, 2));
-    EXPECT_EQ(bottomUp.format(), QImage::Format_RGB32);
     EXPECT_EQ(bottomUp.pixel(0, 1), qRgb(0, 0, 255));
     EXPECT_EQ(bottomUp.pixel(1, 1), qRgb(0, 255, 0));
     EXPECT_EQ(bottomUp.pixel(0, 0), qRgb(255, 0, 0));
@@ -78,10 +77,12 @@ TEST_F(BmpPictureTest, PlainPicturesReadRowByRowInTheirOrder)
     EXPECT_EQ(topDown.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(topDown.pixel(1, 1), qRgb(255, 255, 255));
 
-    // 32-bit pixels: blue, green, red and an unused byte.
-    const QImage wide = ReadBmpPicture(write(bmp(1, 1, 32, 0, QByteArray::fromHex("102030ff"))));
+    // 32-bit pixels: blue, green, red and an unused byte; the picture is
+    // opaque whatever that byte holds.
+    const QImage wide = ReadBmpPicture(write(bmp(1, 1, 32, 0, QByteArray::fromHex("10203000"))));
     ASSERT_EQ(wide.size(), QSize(1, 1));
-    EXPECT_EQ(wide.pixel(0, 0), qRgb(0x30, 0x20, 0x10));
+    ASSERT_EQ(wide.format(), QImage::Format_RGB32);
+    EXPECT_EQ(reinterpret_cast<const QRgb *>(wide.constScanLine(0))[0], qRgb(0x30, 0x20, 0x10));
 }
 
 TEST_F(BmpPictureTest, ReadsAsQtsOwnReaderDoesWhateverKindOfBmp)
