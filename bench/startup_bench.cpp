@@ -48,7 +48,6 @@ private:
 int runChild(int argc, char **argv, const char *mode)
 {
     using namespace werdana;
-    ConfigureHeap();
     if (std::strcmp(mode, "bare") == 0) {
         QApplication app(argc, argv);
         QMainWindow window;
@@ -58,6 +57,8 @@ int runChild(int argc, char **argv, const char *mode)
         window.show();
         return app.exec();
     }
+    // From here on as werdana's main() does.
+    ConfigureHeap();
     GuardedApplication app(argc, argv);
     FirstPaint watcher;
     return RunWerdana(app, ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"),

@@ -3,8 +3,55 @@
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WERDANA_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WERDANA_OWN_ALLOCATOR 1
+#endif
+#endif
 
 namespace werdana {
+
+namespace {
+
+#if defined(__GLIBC__) && defined(M_MXFAST) && defined(MADV_HUGEPAGE) && !defined(WERDANA_OWN_ALLOCATOR)
+// A start touches some megabytes of fresh heap (widgets, pictures, the
+// window's pixels), and each 4 KiB page of it is a page fault: on a virtual
+// machine thousands of them are a good part of the start. The heap's first
+// megabytes are offered to the kernel as transparent huge pages instead,
+// 2 MiB to a fault. The block is taken and freed at once; it stays at the top
+// of the heap (far below the trim threshold), where the allocations that
+// follow are carved from it. Where the kernel keeps huge pages off, the
+// advice changes nothing.
+void adviseHugePages()
+{
+    constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
+    constexpr std::size_t Reserved = std::size_t(24) << 20;
+    void *block = std::malloc(Reserved);
+    if (!block)
+        return;
+    const auto first = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t begin = (first + Huge - 1) & ~(Huge - 1);
+    const std::uintptr_t end = (first + Reserved) & ~(Huge - 1);
+    std::free(block);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+#else
+void adviseHugePages()
+{
+}
+#endif
+
+} // namespace
 
 void ConfigureHeap()
 {
@@ -21,6 +68,7 @@ void ConfigureHeap()
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
+    adviseHugePages();
 }
 
 } // namespace werdana

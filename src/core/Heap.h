@@ -4,7 +4,8 @@ namespace werdana {
 
 // Tunes the C library's heap for the way this program uses it: a file is read
 // into a tree of a hundred thousand small records, which is freed whole when
-// the file is closed and built again when the next one is opened. Each
+// the file is closed and built again when the next one is opened; and a
+// window program's start touches megabytes of fresh heap at once. Each
 // program calls it first thing in main.
 void ConfigureHeap();
 
