@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   libxerces-c-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig libfontconfig-dev
   xvfb xauth xdotool imagemagick poppler-utils
   cups printer-driver-cups-pdf
   xdg-utils

@@ -9,11 +9,8 @@
 #include "mainwindow/MainWindow.h"
 #include "widgets/ProgramSetup.h"
 
-#include <QFontDatabase>
 #include <QPointer>
 #include <QTimer>
-
-#include <future>
 
 namespace werdana {
 
@@ -31,11 +28,6 @@ void prepare(GuardedApplication &app)
 
 int RunWerdana(GuardedApplication &app, const QString &file, const std::function<void(MainWindow &)> &windowMade)
 {
-    // The font database is read (fontconfig's setup and every installed
-    // font) on the second core while the settings are read and the splash is
-    // made and shown; the main window's first text then finds it ready. Its
-    // functions are thread-safe.
-    const std::future<void> fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     prepare(app);
 
     // It closes itself once the main window has appeared and its minimum

@@ -3,6 +3,7 @@
 
 #include "core/Heap.h"
 #include "core/Support.h"
+#include "mainwindow/FontWarmUp.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/ProgramStart.h"
 
@@ -13,7 +14,9 @@ int main(int argc, char *argv[])
     using namespace werdana;
 
     ConfigureHeap();
+    FontWarmUp fonts;
     GuardedApplication app(argc, argv);
+    const FontWarmUp::Reading readingFonts = fonts.applicationMade();
 
     const QStringList arguments = QApplication::arguments();
     const QString file =
