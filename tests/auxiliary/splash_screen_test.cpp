@@ -68,7 +68,7 @@ TEST_F(SplashTest, ALateCloseRequestClosesAtOnce)
     EXPECT_TRUE(gone(splash, 1000));
 }
 
-TEST_F(SplashTest, TheWindowTakesThePicturesSizeAndWithoutOneShowsNothing)
+TEST_F(SplashTest, TheWindowShowsThePictureAtItsSizeAndWithoutOneShowsNothing)
 {
     QTemporaryDir dir;
     QImage picture(300, 120, QImage::Format_RGB32);
@@ -78,6 +78,7 @@ TEST_F(SplashTest, TheWindowTakesThePicturesSizeAndWithoutOneShowsNothing)
     {
         TSplashScreen splash(path, Minimum);
         EXPECT_EQ(splash.size(), QSize(300, 120));
+        EXPECT_EQ(splash.grab().toImage().pixelColor(299, 119), QColor(Qt::darkGreen));
     }
 
     QPointer<TSplashScreen> missing = new TSplashScreen(dir.filePath(QStringLiteral("brak.bmp")), Minimum);
