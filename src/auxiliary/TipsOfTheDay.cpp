@@ -1,5 +1,6 @@
 #include "TipsOfTheDay.h"
 
+#include "core/FileIO.h"
 #include "core/Support.h"
 
 #include <QFile>
@@ -45,7 +46,7 @@ TipsOfTheDay TipsOfTheDay::fromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return TipsOfTheDay();
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    const QByteArray bytes = ReadAtMost(file, MaxFileSize + 1);
     if (bytes.size() > MaxFileSize)
         return TipsOfTheDay();
 

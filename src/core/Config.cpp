@@ -1,5 +1,6 @@
 #include "Config.h"
 
+#include "FileIO.h"
 #include "Support.h"
 #include "TConfig.h"
 #include "Win1250.h"
@@ -164,7 +165,7 @@ bool LoadDefaultWords(QStringList &words, const QString &folder)
     QFile file(path + QStringLiteral("wyrazy.txt"));
     if (file.size() > MaxWordListSize || !file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.read(MaxWordListSize + 1);
+    const QByteArray content = ReadAtMost(file, MaxWordListSize + 1);
     if (content.size() > MaxWordListSize || file.error() != QFileDevice::NoError)
         return false;
 

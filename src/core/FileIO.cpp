@@ -5,6 +5,7 @@
 #include "Support.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -56,6 +57,27 @@ void writeReplacing(const QString &path, const std::string &bytes)
 void SetSaveWriteHook(SaveWriteHook hook)
 {
     saveWriteHook() = std::move(hook);
+}
+
+QByteArray ReadAtMost(QIODevice &device, qint64 maxSize)
+{
+    // What is left of a file, and one byte more to see that it has grown;
+    // a device of unknown size, or one that grows, is read in chunks.
+    constexpr qint64 Chunk = 64 * 1024;
+    const qint64 left = device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos());
+    qint64 step = std::max(left + 1, Chunk);
+    QByteArray bytes;
+    while (bytes.size() < maxSize) {
+        const qint64 before = bytes.size();
+        const qint64 wanted = std::min(maxSize - before, step);
+        bytes.resize(before + wanted);
+        const qint64 got = device.read(bytes.data() + before, wanted);
+        bytes.resize(before + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+        step = Chunk;
+    }
+    return bytes;
 }
 
 std::string ReadWholeFile(const QString &path)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+class QIODevice;
 
 #include <string>
 
@@ -9,6 +12,12 @@ namespace werdana {
 // Reads a whole file into memory; throws StreamReadError when it is not a
 // plain file or cannot be opened or read.
 std::string ReadWholeFile(const QString &path);
+
+// Reads at most maxSize bytes, as QIODevice::read(maxSize) does, but sets
+// aside memory for what the device holds rather than for maxSize: a limit
+// meant for hostile files (some megabytes) is not allocated for every small
+// one. Stops at the end, at maxSize or at an error (see the device's error).
+QByteArray ReadAtMost(QIODevice &device, qint64 maxSize);
 
 // Creates (or replaces) a file with the given bytes, all or nothing: they go
 // to a temporary file in the same folder, which takes the name only once

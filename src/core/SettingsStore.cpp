@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "FileIO.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,7 +128,7 @@ FileState readSettingsFile(const QString &fileName, QByteArray &content)
         return FileState::Missing;
     if (file.size() > MaxSettingsFileSize || !file.open(QIODevice::ReadOnly))
         return FileState::Unreadable;
-    content = file.read(MaxSettingsFileSize + 1);
+    content = ReadAtMost(file, MaxSettingsFileSize + 1);
     if (content.size() > MaxSettingsFileSize || file.error() != QFileDevice::NoError)
         return FileState::Unreadable;
     return FileState::Read;

@@ -1,6 +1,7 @@
 #include "interchange/Ucz.h"
 
 #include "core/Errors.h"
+#include "core/FileIO.h"
 #include "core/Messages.h"
 #include "core/SerialStream.h"
 
@@ -154,7 +155,7 @@ std::unique_ptr<TUczUczen> WczytajUcz(const QString &path)
         throw StreamReadError(file.errorString().toStdString());
     if (file.size() > MaxUczFileSize)
         throw StreamReadError("file too large for a UCZ file");
-    const QByteArray data = file.read(MaxUczFileSize + 1);
+    const QByteArray data = ReadAtMost(file, MaxUczFileSize + 1);
     if (data.size() > MaxUczFileSize)
         throw StreamReadError("file too large for a UCZ file");
     if (file.error() != QFileDevice::NoError)
