@@ -9,7 +9,7 @@
 #include "core/Config.h"
 #include "core/Heap.h"
 #include "core/Support.h"
-#include "mainwindow/FontWarmUp.h"
+#include "mainwindow/StartWarmUp.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
@@ -60,9 +60,9 @@ int runChild(int argc, char **argv, const char *mode)
     }
     // From here on as werdana's main() does.
     ConfigureHeap();
-    FontWarmUp fonts;
+    StartWarmUp warmUp;
     GuardedApplication app(argc, argv);
-    const FontWarmUp::Reading readingFonts = fonts.applicationMade();
+    const StartWarmUp::Running warmingUp = warmUp.applicationMade();
     FirstPaint watcher;
     return RunWerdana(app, ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"),
         [&watcher](MainWindow &window) {

@@ -13,13 +13,12 @@ class GuardedApplication;
 class MainWindow;
 
 // Runs werdana from its application (the caller has configured the heap,
-// started reading the fonts with a FontWarmUp and made the application) to
-// its end: the window program prepared (Polish, hooks, style), the support
-// services, the settings (machine-wide, then the user's), the splash, the
-// main window shown as it was left, the file given (a full path; none when
-// empty), the first start's configuration, the tip of the day, the event loop
-// and, at the end, the settings saved. `windowMade` sees the window before it
-// is shown.
+// started a StartWarmUp and made the application) to its end: the window
+// program prepared (Polish, hooks, style), the support services, the
+// settings (machine-wide, then the user's), the splash, the main window shown
+// as it was left, the file given (a full path; none when empty), the first
+// start's configuration, the tip of the day, the event loop and, at the end,
+// the settings saved. `windowMade` sees the window before it is shown.
 int RunWerdana(GuardedApplication &app, const QString &file,
     const std::function<void(MainWindow &)> &windowMade = {});
 

@@ -3,7 +3,7 @@
 
 #include "core/Heap.h"
 #include "core/Support.h"
-#include "mainwindow/FontWarmUp.h"
+#include "mainwindow/StartWarmUp.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/ProgramStart.h"
 
@@ -14,9 +14,9 @@ int main(int argc, char *argv[])
     using namespace werdana;
 
     ConfigureHeap();
-    FontWarmUp fonts;
+    StartWarmUp warmUp;
     GuardedApplication app(argc, argv);
-    const FontWarmUp::Reading readingFonts = fonts.applicationMade();
+    const StartWarmUp::Running warmingUp = warmUp.applicationMade();
 
     const QStringList arguments = QApplication::arguments();
     const QString file =

@@ -1,0 +1,60 @@
+#include "mainwindow/StartWarmUp.h"
+
+#include <QCollator>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+namespace werdana {
+
+namespace {
+
+void readWithTheApplication()
+{
+    QFontDatabase::families();
+    // ICU keeps the collation data it loads for every later collator.
+    QCollator polish(QLocale(QLocale::Polish, QLocale::Poland));
+    polish.compare(QStringLiteral("Żak"), QStringLiteral("Zając"));
+}
+
+} // namespace
+
+StartWarmUp::StartWarmUp()
+    : m_thread([application = m_application.get_future()]() mutable {
+          // Qt's own FcInit then finds the configuration loaded.
+          FcInit();
+          if (application.get())
+              readWithTheApplication();
+      })
+{
+}
+
+StartWarmUp::~StartWarmUp()
+{
+    finish();
+}
+
+StartWarmUp::Running StartWarmUp::applicationMade()
+{
+    tell(true);
+    return Running(*this);
+}
+
+void StartWarmUp::finish()
+{
+    tell(false);
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void StartWarmUp::tell(bool applicationExists)
+{
+    if (m_told)
+        return;
+    m_told = true;
+    m_application.set_value(applicationExists);
+}
+
+} // namespace werdana

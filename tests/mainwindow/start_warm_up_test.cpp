@@ -1,0 +1,23 @@
+#include "MainWindowTestSupport.h"
+
+#include "mainwindow/StartWarmUp.h"
+
+#include <gtest/gtest.h>
+
+using namespace werdana;
+
+// The warm-up ends with the start either way: told that the application
+// exists (it then reads with it) or never told, as when the start fails
+// before the application is made. A hang here is a program that never ends.
+TEST(StartWarmUp, EndsWhetherTheApplicationWasMadeOrNot)
+{
+    TestApp();
+    {
+        StartWarmUp warmUp;
+        const StartWarmUp::Running running = warmUp.applicationMade();
+    }
+    {
+        StartWarmUp never;
+    }
+    SUCCEED();
+}
