@@ -9,10 +9,10 @@
 #include "core/Config.h"
 #include "core/Heap.h"
 #include "core/Support.h"
-#include "mainwindow/StartWarmUp.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
+#include "mainwindow/StartWarmUp.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -116,5 +117,13 @@ int main(int argc, char **argv)
         return runChild(argc, argv, argv[2]);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
-    return RunBenchmarks(argc, argv);
+    // The two programs' repetitions take turns, so that a slow spell of the
+    // machine falls on both columns rather than on one of them (a flag given
+    // on the command line still wins).
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    return RunBenchmarks(count, arguments.data());
 }

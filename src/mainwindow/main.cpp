@@ -3,9 +3,9 @@
 
 #include "core/Heap.h"
 #include "core/Support.h"
-#include "mainwindow/StartWarmUp.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/ProgramStart.h"
+#include "mainwindow/StartWarmUp.h"
 
 #include <QFileInfo>
 
