@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <cstdint>
 
@@ -14,16 +15,6 @@ constexpr int MaxSide = 8192;
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
 constexpr uint32_t Uncompressed = 0;
-
-uint16_t le16(const uchar *p)
-{
-    return uint16_t(p[0] | p[1] << 8);
-}
-
-uint32_t le32(const uchar *p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 struct PlainLayout
 {
@@ -43,19 +34,19 @@ Outcome readHeaders(QFile &file, PlainLayout &layout)
         || headers[1] != 'M')
         return Outcome::Damaged;
     const uchar *info = headers + FileHeaderSize;
-    const uint32_t infoSize = le32(info);
+    const uint32_t infoSize = qFromLittleEndian<quint32>(info);
     if (infoSize < InfoHeaderSize)
         return Outcome::NotPlain;
-    const uint16_t bitsPerPixel = le16(info + 14);
-    if (le32(info + 16) != Uncompressed || (bitsPerPixel != 24 && bitsPerPixel != 32))
+    const uint16_t bitsPerPixel = qFromLittleEndian<quint16>(info + 14);
+    if (qFromLittleEndian<quint32>(info + 16) != Uncompressed || (bitsPerPixel != 24 && bitsPerPixel != 32))
         return Outcome::NotPlain;
-    const int32_t width = int32_t(le32(info + 4));
-    const int32_t signedHeight = int32_t(le32(info + 8));
+    const qint32 width = qFromLittleEndian<qint32>(info + 4);
+    const qint32 signedHeight = qFromLittleEndian<qint32>(info + 8);
     // Rows are stored from the bottom up unless the height is negative.
     const int64_t height = signedHeight < 0 ? -int64_t(signedHeight) : signedHeight;
     if (width <= 0 || width > MaxSide || height <= 0 || height > MaxSide)
         return Outcome::Damaged;
-    layout = {width, int(height), signedHeight < 0, bitsPerPixel, qint64(le32(headers + 10))};
+    layout = {width, int(height), signedHeight < 0, bitsPerPixel, qint64(qFromLittleEndian<quint32>(headers + 10))};
     if (layout.pixelOffset < int64_t(FileHeaderSize) + infoSize)
         return Outcome::Damaged;
     return Outcome::Plain;
