@@ -8,11 +8,11 @@
 #include "core/Heap.h"
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
-#include "mainwindow/GradingTab.h"
+#include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/models/EditDispatch.h"
-#include "mainwindow/models/ExpressionListModel.h"
-#include "mainwindow/models/RecommendationsModel.h"
-#include "mainwindow/models/SchemeTreeModel.h"
+#include "mainwindow/grading/models/ExpressionListModel.h"
+#include "mainwindow/grading/models/RecommendationsModel.h"
+#include "mainwindow/grading/models/SchemeTreeModel.h"
 
 #include <QApplication>
 #include <QDir>

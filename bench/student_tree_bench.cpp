@@ -7,8 +7,8 @@
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
-#include "mainwindow/StudentTree.h"
-#include "mainwindow/models/StudentTreeModel.h"
+#include "mainwindow/students/StudentTree.h"
+#include "mainwindow/students/models/StudentTreeModel.h"
 
 #include <QApplication>
 

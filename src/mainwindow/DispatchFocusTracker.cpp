@@ -1,4 +1,4 @@
-#include "DispatchFocusTracker.h"
+#include "mainwindow/DispatchFocusTracker.h"
 
 #include <QApplication>
 #include <QWidget>

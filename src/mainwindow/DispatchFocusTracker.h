@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/EditDispatch.h"
+#include "mainwindow/models/EditDispatch.h"
 
 #include <QHash>
 #include <QObject>

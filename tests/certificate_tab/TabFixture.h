@@ -9,7 +9,7 @@
 
 #include "certificate/ui/CertificateView.h"
 #include "group/GroupDocument.h"
-#include "mainwindow/CertificateTab.h"
+#include "mainwindow/certificate/CertificateTab.h"
 
 #include <QAction>
 

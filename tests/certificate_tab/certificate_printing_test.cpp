@@ -11,8 +11,8 @@
 #include "certificate/ui/CertificatePrinting.h"
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
-#include "mainwindow/CertificatePrintCommands.h"
-#include "mainwindow/SerialPrintWizard.h"
+#include "mainwindow/certificate/CertificatePrintCommands.h"
+#include "mainwindow/certificate/SerialPrintWizard.h"
 
 #include <QFile>
 #include <QAbstractButton>

@@ -7,9 +7,9 @@
 #include "certificate/ui/FieldMoveWindow.h"
 #include "core/Win1250.h"
 #include "interchange/Ucz.h"
-#include "mainwindow/CertificatePrintCommands.h"
-#include "mainwindow/models/CertificateChoices.h"
-#include "mainwindow/models/CertificateZoom.h"
+#include "mainwindow/certificate/CertificatePrintCommands.h"
+#include "mainwindow/certificate/models/CertificateChoices.h"
+#include "mainwindow/certificate/models/CertificateZoom.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include "core/FileIO.h"
 #include "core/Support.h"
 #include "group/CertificateValues.h"
-#include "mainwindow/AssessmentCommands.h"
-#include "mainwindow/CertificateFillCommands.h"
+#include "mainwindow/grading/AssessmentCommands.h"
+#include "mainwindow/certificate/CertificateFillCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
 
-#include "mainwindow/TOcenaForm.h"
-#include "mainwindow/TPowiazaniaForm.h"
-#include "mainwindow/TWybierzSkaleOcen.h"
+#include "mainwindow/grading/TOcenaForm.h"
+#include "mainwindow/certificate/TPowiazaniaForm.h"
+#include "mainwindow/grading/TWybierzSkaleOcen.h"
 
 #include <gtest/gtest.h>
 

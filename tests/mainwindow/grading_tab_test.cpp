@@ -4,17 +4,17 @@
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
 
-#include "mainwindow/AssessmentPanel.h"
-#include "mainwindow/ExpressionCommands.h"
-#include "mainwindow/ExpressionListView.h"
-#include "mainwindow/GradingTab.h"
-#include "mainwindow/SchemeTreeView.h"
-#include "mainwindow/models/AssessmentListModel.h"
+#include "mainwindow/grading/AssessmentPanel.h"
+#include "mainwindow/grading/ExpressionCommands.h"
+#include "mainwindow/grading/ExpressionListView.h"
+#include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/grading/SchemeTreeView.h"
+#include "mainwindow/grading/models/AssessmentListModel.h"
 #include "mainwindow/models/EditDispatch.h"
-#include "mainwindow/models/ExpressionListModel.h"
-#include "mainwindow/models/GradingIcons.h"
-#include "mainwindow/models/RecommendationsModel.h"
-#include "mainwindow/models/SchemeTreeModel.h"
+#include "mainwindow/grading/models/ExpressionListModel.h"
+#include "mainwindow/grading/models/GradingIcons.h"
+#include "mainwindow/grading/models/RecommendationsModel.h"
+#include "mainwindow/grading/models/SchemeTreeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
-#include "mainwindow/AssessmentPanel.h"
-#include "mainwindow/GradingTab.h"
+#include "mainwindow/grading/AssessmentPanel.h"
+#include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/StudentTree.h"
-#include "mainwindow/models/StudentTreeModel.h"
+#include "mainwindow/students/StudentTree.h"
+#include "mainwindow/students/models/StudentTreeModel.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -7,12 +7,12 @@
 #include "core/Config.h"
 #include "core/TConfig.h"
 #include "group/GroupOperations.h"
-#include "mainwindow/DeclensionForm.h"
-#include "mainwindow/GroupDataForm.h"
-#include "mainwindow/StudentCommands.h"
-#include "mainwindow/StudentDataForm.h"
-#include "mainwindow/StudentTree.h"
-#include "mainwindow/models/StudentTreeModel.h"
+#include "mainwindow/students/DeclensionForm.h"
+#include "mainwindow/students/GroupDataForm.h"
+#include "mainwindow/students/StudentCommands.h"
+#include "mainwindow/students/StudentDataForm.h"
+#include "mainwindow/students/StudentTree.h"
+#include "mainwindow/students/models/StudentTreeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "core/Support.h"
 #include "core/TConfig.h"
 #include "group/GroupOperations.h"
-#include "mainwindow/DeclensionForm.h"
-#include "mainwindow/StudentDataForm.h"
-#include "mainwindow/models/RememberedPlaces.h"
+#include "mainwindow/students/DeclensionForm.h"
+#include "mainwindow/students/StudentDataForm.h"
+#include "mainwindow/students/models/RememberedPlaces.h"
 #include "widgets/LetterList.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "WidgetTestApp.h"
 
 #include "group/GroupOperations.h"
-#include "mainwindow/models/StudentTreeModel.h"
+#include "mainwindow/students/models/StudentTreeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "EditDispatch.h"
+#include "mainwindow/models/EditDispatch.h"
 
 #include "group/GroupDocument.h"
 

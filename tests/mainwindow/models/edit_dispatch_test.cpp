@@ -1,6 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include "mainwindow/models/AssessmentListModel.h"
+#include "mainwindow/grading/models/AssessmentListModel.h"
 #include "mainwindow/models/EditDispatch.h"
 
 #include <gtest/gtest.h>

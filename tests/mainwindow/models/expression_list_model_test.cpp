@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 
 #include "core/Config.h"
-#include "mainwindow/models/ExpressionListModel.h"
-#include "mainwindow/models/RecommendationsModel.h"
+#include "mainwindow/grading/models/ExpressionListModel.h"
+#include "mainwindow/grading/models/RecommendationsModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 
-#include "mainwindow/models/GradingIcons.h"
-#include "mainwindow/models/SchemeTreeModel.h"
+#include "mainwindow/grading/models/GradingIcons.h"
+#include "mainwindow/grading/models/SchemeTreeModel.h"
 
 #include <gtest/gtest.h>
 
