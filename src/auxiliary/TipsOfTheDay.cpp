@@ -64,7 +64,7 @@ TipsOfTheDay TipsOfTheDay::fromFile(const QString &path)
 
 TipsOfTheDay TipsOfTheDay::shipped()
 {
-    return fromFile(ProgramFolder() + QLatin1String(FileName));
+    return fromFile(ProgramDataFolder() + QLatin1String(FileName));
 }
 
 QString TipsOfTheDay::tip(int number) const

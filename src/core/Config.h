@@ -56,8 +56,12 @@ struct ConfigVariables
     QStringList listaWyrazow;
 
     // Read from the machine-wide key only, never written.
-    QString serwerAktualizacji = QStringLiteral("aktualizacje.velmor.pl"); // "Serwer aktualizacji"
+    // Empty until a release build names its server: no update request is made then.
+    QString serwerAktualizacji;                                           // "Serwer aktualizacji"
     QString podkatalogAktualizacji = QStringLiteral("/Werdana/" QT_STRINGIFY(WERDANA_VERSION_MAJOR) "/");
+    // The public half of the Ed25519 key that signs the update packages
+    // (32 bytes, base64).
+    QString kluczAktualizacji = QStringLiteral("i+oJ2DBaTb23rNyvP3czSen9KNqykB1FuJVS7JUF6MY="); // "Klucz aktualizacji"
     QString stronaWww = QStringLiteral("https://www.velmor.pl/werdana/"); // "Strona WWW"
     QString adresEmail = QStringLiteral("werdana@velmor.pl");             // "Adres e-mail"
 

@@ -7,7 +7,9 @@
 #include "group/GroupDocument.h"
 #include "auxiliary/ConfigChanges.h"
 #include "auxiliary/KonfiguracjaForm.h"
+#include "auxiliary/TUpdateForm.h"
 #include "auxiliary/TipOfTheDay.h"
+#include "auxiliary/models/TUpdateThread.h"
 #include "certificate/ui/CertificateView.h"
 #include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/grading/AssessmentPanel.h"
@@ -91,7 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_reports->warnAboutPaper();
     if (Cfg().instalujDomyslnySchemat)
-        InstallDefaultSchemes(ProgramFolder(), DocumentsFolder());
+        InstallDefaultSchemes(ProgramDataFolder(), DocumentsFolder());
 
     applyLayout(LoadMainWindowLayout(MainConfig(), designedPlacement()));
 
@@ -287,7 +289,7 @@ void MainWindow::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     help->setObjectName(QStringLiteral("MenuPomoc"));
-    help->addActions({a.Pomoc, a.actPoradaDnia});
+    help->addActions({a.Pomoc, a.actPoradaDnia, a.PobierzAktualizacje});
     help->addSeparator();
     help->addActions({a.StronaWWW, a.NapiszDoNas, a.ShowLog});
     help->addSeparator();
@@ -345,6 +347,7 @@ void MainWindow::connectCommands()
     wire(a.actEdytujDaneGrupy, &QAction::triggered, m_studentCommands, &StudentCommands::editGroupData);
     wire(a.OknoKonfiguracji, &QAction::triggered, this, &MainWindow::showConfiguration);
     wire(a.actPoradaDnia, &QAction::triggered, this, &MainWindow::showTipOfTheDay);
+    wire(a.PobierzAktualizacje, &QAction::triggered, this, &MainWindow::downloadUpdate);
     for (QAction *edit : {a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol})
         m_wired.insert(edit);
     wire(a.O_Programie, &QAction::triggered, this, [this] {
@@ -457,6 +460,22 @@ MainWindowLayout MainWindow::currentLayout() const
     layout.podzial = m_split->sizes().value(0, layout.podzial);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
     return layout;
+}
+
+void MainWindow::downloadUpdate()
+{
+    if (TUpdateForm::Run(this) == 1)
+        close();
+}
+
+void MainWindow::startUpdateCheck()
+{
+    auto *check = new TUpdateThread({Cfg().serwerAktualizacji, Cfg().podkatalogAktualizacji}, FileVersion(), this);
+    connect(check, &TUpdateThread::updateFound, this, [this] {
+        statusBar()->showMessage(TUpdateThread::FoundText());
+        ShowMessage(TUpdateThread::FoundText(), QStringLiteral("Informacja"), MessageKind::Information);
+    });
+    check->start();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

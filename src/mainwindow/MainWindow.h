@@ -96,6 +96,12 @@ public:
     void applyConfigChanges(const ConfigChanges &changes);
     // "Porada &dnia".
     void showTipOfTheDay();
+    // "Pobierz &aktualizację": the update dialog; the window closes once it
+    // has handed a new version to the installer.
+    void downloadUpdate();
+    // The quiet check for a newer version at start; tells in the status bar
+    // and a box when there is one.
+    void startUpdateCheck();
 
 protected:
     bool event(QEvent *event) override;

@@ -47,6 +47,8 @@ int RunWerdana(GuardedApplication &app, const QString &file, const std::function
                 splash->requestClose();
             if (Cfg().poradaDnia)
                 QTimer::singleShot(1, &window, &MainWindow::showTipOfTheDay);
+            if (Cfg().autoUpdate)
+                window.startUpdateCheck();
         };
         if (windowMade)
             windowMade(window);

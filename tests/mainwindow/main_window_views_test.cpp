@@ -83,7 +83,9 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")), QStringList{"actEdytujDaneGrupy"});
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuNarzedzia")),
         (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));
-    EXPECT_TRUE(menuCommands(window, QStringLiteral("MenuPomoc")).contains(QStringLiteral("actPoradaDnia")));
+    const QStringList help = menuCommands(window, QStringLiteral("MenuPomoc"));
+    EXPECT_TRUE(help.contains(QStringLiteral("actPoradaDnia")));
+    EXPECT_EQ(help.indexOf(QStringLiteral("PobierzAktualizacje")), help.indexOf(QStringLiteral("actPoradaDnia")) + 1);
 
     // The certificate tab is made once the window has painted; its serial
     // printing then stands in "&Plik" before the import.

@@ -33,7 +33,7 @@ CertificateTab::CertificateTab(GroupDocument &document, QWidget *parent) : QWidg
 {
     setObjectName(QStringLiteral("CertificateTab"));
     setAccessibleName(QStringLiteral("Świadectwo"));
-    m_templateFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    m_templateFolder = ProgramDataFolder();
 
     m_view = new TOMDokument(this);
     m_view->UstawPozycje(&m_positions);
