@@ -39,6 +39,17 @@ public:
 };
 
 const QByteArray Folder = "/Werdana/4/";
+
+// With WERDANA_SHOTS_DIR set, saves a picture of the dialog for a person to look at.
+void saveShot(QWidget &form, const char *name)
+{
+    const QString folder = qEnvironmentVariable("WERDANA_SHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    form.show();
+    QCoreApplication::processEvents();
+    form.grab().save(folder + QStringLiteral("/aktualizacja-") + QLatin1String(name) + QStringLiteral(".png"));
+}
 const QString Version = QStringLiteral("2.1.0.17");
 
 // Public throughout, so that the table's set-up functions can use it.
@@ -118,6 +129,7 @@ TEST_P(UpdateFlow, ShowsEachStepAndHandsOverOnlyASignedPackage)
 
     TUpdateForm form(settings(), launcher);
     form.PobierzClick();
+    saveShot(form, c.name);
 
     QStringList lines = form.logMemo()->toPlainText().split(QLatin1Char('\n'));
     QStringList expected = c.lines;
@@ -293,6 +305,7 @@ TEST_F(UpdateDialog, NoAnswerFromAClosedPortIsAConnectionFailure)
     s.server.host = QStringLiteral("127.0.0.1:%1").arg(port);
     TUpdateForm form(s, launcher);
     form.PobierzClick();
+    saveShot(form, "brak-polaczenia");
     const QStringList lines = form.logMemo()->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("BŁĄD POŁĄCZENIA: "))) << lines[1].toStdString();
@@ -320,6 +333,7 @@ TEST_F(UpdateDialog, WithoutAnInstallerItShowsTheInstallCommand)
     launcher.answer = false;
     TUpdateForm form(settings(), launcher);
     form.PobierzClick();
+    saveShot(form, "bez-instalatora");
 
     const QString command = QStringLiteral("sudo apt install ") + packagePath();
     EXPECT_EQ(form.result(), 0);
@@ -340,7 +354,9 @@ TEST_F(UpdateDialog, WithoutAServerNothingIsRequested)
     UpdateSessionSettings s = settings();
     s.server.host.clear();
     TUpdateForm form(s, launcher);
+    saveShot(form, "start");
     form.PobierzClick();
+    saveShot(form, "brak-serwera");
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(form.logMemo()->toPlainText(), QStringLiteral("Nie ustawiono serwera aktualizacji."));
     ASSERT_EQ(messages.shown.size(), 1);
@@ -386,9 +402,11 @@ TEST_F(UpdateDialog, CancellingAStalledDownloadDeletesThePartialFile)
         cancelVisible = form.cancelButton()->isVisible() && form.downloadButton()->isHidden();
         maximum = form.progressBar()->maximum();
         EXPECT_TRUE(QFile::exists(packagePath()));
+        saveShot(form, "pobieranie");
         QTest::keyClick(&form, Qt::Key_Escape);
     });
     form.PobierzClick();
+    saveShot(form, "anulowano");
 
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(cancelVisible);

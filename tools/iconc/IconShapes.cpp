@@ -66,10 +66,10 @@ void textLines(QList<IconShape> &out, const Grid &g, double left, double right, 
         out.append(rect(left, y, right, y + thickness, TextLine));
 }
 
-void tick(QList<IconShape> &out, const Grid &g, double x, double y, double s)
+void tick(QList<IconShape> &out, const Grid &g, double x, double y, double s, QColor colour = Tick)
 {
     const double width = std::max(2.0, std::round(g.size / 12.0));
-    out.append(polyline({{x, y + s * 0.55}, {x + s * 0.38, y + s * 0.9}, {x + s, y}}, Tick, width));
+    out.append(polyline({{x, y + s * 0.55}, {x + s * 0.38, y + s * 0.9}, {x + s, y}}, colour, width));
 }
 
 // A coloured band with the file kind's mark; letters only where they can be read.
@@ -130,12 +130,29 @@ QList<IconShape> fileIcon(const Grid &g, QColor colour, IconKind kind)
     sheet(out, g, g.u(2), g.u(0.5), g.u(14), g.u(15.5), true);
     textLines(out, g, g.u(4), g.u(9.5), g.u(3), g.u(9));
     band(out, g, colour);
-    if (kind == IconKind::GroupFile)
-        tick(out, g, g.u(9.5), g.u(10.5), g.u(3));
-    if (kind == IconKind::SchemeFile) {
+    // The kind's mark in the band, in paper colour: a tick for a class, tree
+    // bullets for a scheme, a seal for old certificate data, brackets for XML.
+    const double markWidth = std::max(1.0, std::round(g.size / 16.0));
+    switch (kind) {
+    case IconKind::GroupFile:
+        tick(out, g, g.u(6.5), g.u(10.7), g.u(3), Paper);
+        break;
+    case IconKind::SchemeFile: {
         const double d = std::max(2.0, g.u(1.2));
-        out.append(rect(g.u(10), g.u(11), g.u(10) + d, g.u(11) + d, Paper));
-        out.append(rect(g.u(11), g.u(12.5), g.u(11) + d, g.u(12.5) + d, Paper));
+        out.append(rect(g.u(5), g.u(10.8), g.u(5) + d, g.u(10.8) + d, Paper));
+        out.append(rect(g.u(7.5), g.u(12.2), g.u(7.5) + d, g.u(12.2) + d, Paper));
+        out.append(rect(g.u(10), g.u(12.2), g.u(10) + d, g.u(12.2) + d, Paper));
+        break;
+    }
+    case IconKind::UczFile:
+        out.append(ellipse(g.u(6.5), g.u(10.5), g.u(9.5), g.u(13.5), Paper));
+        break;
+    case IconKind::SouFile:
+        out.append(polyline({{g.u(7), g.u(10.8)}, {g.u(5.3), g.u(12)}, {g.u(7), g.u(13.2)}}, Paper, markWidth));
+        out.append(polyline({{g.u(9), g.u(10.8)}, {g.u(10.7), g.u(12)}, {g.u(9), g.u(13.2)}}, Paper, markWidth));
+        break;
+    default:
+        break;
     }
     return out;
 }

@@ -34,6 +34,8 @@ void paint(QPainter &painter, const IconShape &shape)
         painter.drawEllipse(box);
         break;
     case IconShape::Kind::Polygon:
+        if (shape.stroke.isValid())
+            painter.setPen(QPen(shape.stroke, shape.width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawPolygon(QPolygonF(shape.points));
         break;
     case IconShape::Kind::Polyline:
@@ -73,7 +75,7 @@ QString svgElement(const IconShape &s)
             + paint + QStringLiteral("/>");
     case IconShape::Kind::Polygon:
         return QStringLiteral("<polygon points=\"%1\"").arg(points(s.points)) + paint
-            + QStringLiteral(" stroke-linejoin=\"miter\"/>");
+            + QStringLiteral(" stroke-linejoin=\"bevel\"/>");
     case IconShape::Kind::Polyline:
         return QStringLiteral("<polyline points=\"%1\"").arg(points(s.points)) + paint
             + QStringLiteral(" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
