@@ -5,6 +5,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME werdana)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The first Debian revision of each version: werdana_4.0.0.1-1_amd64.deb.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR Velmor)
 set(CPACK_PACKAGE_CONTACT "Velmor <werdana@velmor.pl>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "descriptive assessment and certificates for classes 1-3")

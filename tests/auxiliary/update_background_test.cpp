@@ -23,7 +23,7 @@ struct BackgroundCase
 class BackgroundCheck : public ::testing::TestWithParam<BackgroundCase>
 {
 protected:
-    BackgroundCheck() { AuxiliaryTestApp(); }
+    QApplication &app = AuxiliaryTestApp(); // before the server's socket
     LocalHttpServer server;
 };
 

@@ -56,11 +56,7 @@ const QString Version = QStringLiteral("2.1.0.17");
 class UpdateDialog : public ::testing::Test
 {
 public:
-    UpdateDialog()
-    {
-        AuxiliaryTestApp();
-        InitSupport();
-    }
+    UpdateDialog() { InitSupport(); }
 
     UpdateSessionSettings settings() const
     {
@@ -90,6 +86,8 @@ public:
         return FromWin1250(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
 
+    // First, so that the server's socket has an event loop to report to.
+    QApplication &app = AuxiliaryTestApp();
     TempEnv env;
     QTemporaryDir downloads;
     LocalHttpServer server;
@@ -269,9 +267,9 @@ TEST_F(UpdateDialog, SendsTheClientHeadersAndLogsTheSteps)
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Question);
 
     const QString log = logText();
-    EXPECT_TRUE(log.contains(QStringLiteral("Informacja Pobieranie aktualizacji: w.deb")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Informacja Uruchamianie aktualizacji: ") + packagePath()));
-    EXPECT_TRUE(log.contains(QStringLiteral("Informacja Serwer aktualizacji: ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Informacja: Pobieranie aktualizacji: w.deb")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Informacja: Uruchamianie aktualizacji: ") + packagePath()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Informacja: Serwer aktualizacji: ")));
 }
 
 TEST_F(UpdateDialog, FailuresGoToTheLogInTheirOwnWords)
@@ -289,10 +287,10 @@ TEST_F(UpdateDialog, FailuresGoToTheLogInTheirOwnWords)
         QStringLiteral("Pobieranie listy aktualizacji\nBŁĄD: HTTP 404 Not Found")); // cleared for the new run
 
     const QString log = logText();
-    EXPECT_TRUE(log.contains(QStringLiteral("Informacja Brak aktualizacji")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Informacja Przekierowanie aktualizacji (HTTP 302 Found): http://")
+    EXPECT_TRUE(log.contains(QStringLiteral("Informacja: Brak aktualizacji")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Informacja: Przekierowanie aktualizacji (HTTP 302 Found): http://")
         + server.host() + QStringLiteral("/inne/update.ini")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Błąd Aktualizacja: QNetworkReply::ContentNotFoundError: HTTP 404 Not Found")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Błąd: Aktualizacja: QNetworkReply::ContentNotFoundError: HTTP 404 Not Found")));
 }
 
 TEST_F(UpdateDialog, NoAnswerFromAClosedPortIsAConnectionFailure)
@@ -309,7 +307,7 @@ TEST_F(UpdateDialog, NoAnswerFromAClosedPortIsAConnectionFailure)
     const QStringList lines = form.logMemo()->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("BŁĄD POŁĄCZENIA: "))) << lines[1].toStdString();
-    EXPECT_TRUE(logText().contains(QStringLiteral("Błąd Aktualizacja: QNetworkReply::ConnectionRefusedError: ")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Błąd: Aktualizacja: QNetworkReply::ConnectionRefusedError: ")));
 }
 
 TEST_F(UpdateDialog, AnsweringNoOffersTheLinkSelectedForCopying)
@@ -346,7 +344,7 @@ TEST_F(UpdateDialog, WithoutAnInstallerItShowsTheInstallCommand)
     EXPECT_TRUE(messages.shown[1].text.startsWith(
         QStringLiteral("Nie można zainstalować aktualizacji.\r\nAby usunąć problem, skontaktuj się z firmą Velmor.")));
     EXPECT_TRUE(messages.shown[1].text.endsWith(command));
-    EXPECT_TRUE(logText().contains(QStringLiteral("Błąd Nie udało się uruchomić aktualizacji: ") + packagePath()));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Błąd: Nie udało się uruchomić aktualizacji: ") + packagePath()));
 }
 
 TEST_F(UpdateDialog, WithoutAServerNothingIsRequested)
@@ -418,7 +416,7 @@ TEST_F(UpdateDialog, CancellingAStalledDownloadDeletesThePartialFile)
     EXPECT_TRUE(form.downloadButton()->isVisible());
     EXPECT_TRUE(form.downloadButton()->isEnabled());
     EXPECT_TRUE(form.cancelButton()->isHidden());
-    EXPECT_TRUE(logText().contains(QStringLiteral("Ostrzeżenie Anulowano pobieranie aktualizacji: w.deb")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Ostrzeżenie: Anulowano pobieranie aktualizacji: w.deb")));
 }
 
 } // namespace

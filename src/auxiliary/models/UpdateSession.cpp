@@ -64,8 +64,9 @@ bool UpdateSession::run()
 void UpdateSession::cancel()
 {
     m_cancelMark = -1;
+    // Posted: cancel may be pressed from inside the reply's own progress signal.
     if (m_current)
-        m_current->abort();
+        QMetaObject::invokeMethod(m_current.data(), &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
 bool UpdateSession::check()
@@ -148,6 +149,18 @@ bool UpdateSession::downloadInto(QFile &file, const QString &address)
     emit downloadingChanged(true);
     m_cancelMark = 0;
     QNetworkReply *reply = send(Method::Get, address);
+    // Progress follows the data as it arrives: Qt holds back downloadProgress
+    // signals that come quickly after one another.
+    const auto showProgress = [&] {
+        if (!rangeSet) {
+            const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (total > 0 && total <= MaximumPackageSize) {
+                rangeSet = true;
+                emit progressRangeChanged(static_cast<int>(total));
+            }
+        }
+        emit progressChanged(static_cast<int>(std::min(file.size(), MaximumPackageSize)));
+    };
     connect(reply, &QNetworkReply::readyRead, this, [&] {
         const QByteArray data = reply->readAll();
         if (file.size() + data.size() > MaximumPackageSize) {
@@ -156,14 +169,9 @@ bool UpdateSession::downloadInto(QFile &file, const QString &address)
         } else if (file.write(data) != data.size()) {
             writeFailed = true;
             reply->abort();
+        } else {
+            showProgress();
         }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [&](qint64 received, qint64 total) {
-        if (!rangeSet && total > 0 && total <= MaximumPackageSize) {
-            rangeSet = true;
-            emit progressRangeChanged(static_cast<int>(total));
-        }
-        emit progressChanged(static_cast<int>(std::min(received, MaximumPackageSize)));
     });
     waitFor(reply);
     reply->disconnect(this);
