@@ -10,9 +10,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR Velmor)
 set(CPACK_PACKAGE_CONTACT "Velmor <werdana@velmor.pl>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "descriptive assessment and certificates for classes 1-3")
+# CPack puts the summary in front as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "descriptive assessment and certificates for classes 1-3
- Werdana helps teachers of the first three classes of Polish primary
+  "Werdana helps teachers of the first three classes of Polish primary
  schools: the teacher ticks ready sentences that describe each child, and
  the program composes the texts of the end-of-year certificate, shows the
  certificate as printed and prints it, together with grade sheets, reports

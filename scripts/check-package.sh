@@ -72,21 +72,26 @@ if have xmllint; then
 else skip "xmllint (libxml2-utils) is not installed"; fi
 
 # The file manager's view: the types are known and each opens in its program.
-if have update-mime-database && have update-desktop-database && have xdg-mime; then
-  update-mime-database "$SHARE/mime" >/dev/null
+if have update-mime-database && have update-desktop-database && have gio; then
+  update-mime-database "$SHARE/mime" >/dev/null 2>&1
   update-desktop-database "$SHARE/applications"
-  touch "$SCRATCH/klasa.wdn" "$SCRATCH/schemat.smt" "$SCRATCH/dane.sou"
-  query() { XDG_DATA_DIRS="$SHARE:/usr/share" XDG_DATA_HOME="$SCRATCH/data" xdg-mime query "$@" 2>/dev/null; }
-  [ "$(query filetype "$SCRATCH/klasa.wdn")" = application/x-werdana-group ] || fail ".wdn is not a Werdana group"
-  [ "$(query filetype "$SCRATCH/schemat.smt")" = application/x-werdana-scheme ] || fail ".smt is not a scheme"
-  [ "$(query filetype "$SCRATCH/dane.sou")" = application/x-werdana-sou+xml ] || fail ".sou is not an SOU file"
-  [ "$(query default application/x-werdana-group)" = pl.velmor.Werdana.desktop ] || fail ".wdn does not open in werdana"
-  [ "$(query default application/x-werdana-scheme)" = pl.velmor.Rubrika.desktop ] || fail ".smt does not open in rubrika"
+  printf 'grupa' >"$SCRATCH/klasa.wdn"
+  printf 'schemat' >"$SCRATCH/schemat.smt"
+  printf '<?xml version="1.0"?>\n<uczniowie/>\n' >"$SCRATCH/dane.sou"
+  # The desktop lists a program only when its Exec is found on the PATH.
+  desktop() { PATH="$ROOT/usr/bin:$PATH" XDG_DATA_DIRS="$SHARE:/usr/share" XDG_DATA_HOME="$SCRATCH/data" "$@" 2>/dev/null; }
+  type_of() { desktop gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'; }
+  opener_of() { desktop gio mime "$1" | sed -n 's/^Default application for .*: //p'; }
+  [ "$(type_of "$SCRATCH/klasa.wdn")" = application/x-werdana-group ] || fail ".wdn is not a Werdana group"
+  [ "$(type_of "$SCRATCH/schemat.smt")" = application/x-werdana-scheme ] || fail ".smt is not a scheme"
+  [ "$(type_of "$SCRATCH/dane.sou")" = application/x-werdana-sou+xml ] || fail ".sou is not an SOU file"
+  [ "$(opener_of application/x-werdana-group)" = pl.velmor.Werdana.desktop ] || fail ".wdn does not open in werdana"
+  [ "$(opener_of application/x-werdana-scheme)" = pl.velmor.Rubrika.desktop ] || fail ".smt does not open in rubrika"
   echo "file types: .wdn opens in werdana, .smt in rubrika"
-else skip "update-mime-database, update-desktop-database or xdg-mime is not installed"; fi
+else skip "update-mime-database, update-desktop-database or gio is not installed"; fi
 
 if have lintian; then
-  lintian --no-tag-display-limit --suppress-tags-from-file "$SOURCE/data/debian/lintian-accepted" "$DEB" \
+  lintian --tag-display-limit 0 --suppress-tags-from-file "$SOURCE/data/debian/lintian-accepted" "$DEB" \
     >"$SCRATCH/lintian" 2>&1 || true
   cat "$SCRATCH/lintian"
   if grep -q '^E: ' "$SCRATCH/lintian"; then fail "lintian reports errors"; fi

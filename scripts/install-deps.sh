@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick poppler-utils
   cups printer-driver-cups-pdf
   xdg-utils
+  dpkg-dev file desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin lintian
   clang libclang-rt-dev
 )
 
