@@ -8,6 +8,7 @@
 // and high, moving the opposite edge along when needed.
 
 #include <QFlags>
+#include <QtCore/qnamespace.h>
 #include <QPoint>
 #include <QSize>
 

@@ -4,6 +4,7 @@
 #include "SummaryClass.h"
 #include "TempEnv.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>

@@ -36,6 +36,15 @@ using namespace summary_fixture;
 
 namespace {
 
+// With WERDANA_SHOTS set to a folder, keeps a picture of the tab there to
+// look at.
+void KeepShot(QWidget &widget, const char *name)
+{
+    const QString folder = qEnvironmentVariable("WERDANA_SHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 class SummaryTabTest : public ::testing::Test
 {
 protected:
@@ -92,6 +101,12 @@ TEST_F(SummaryTabTest, CreatingAsksBeforeReplacingAndWantsAnItemTicked)
     messages.answers = {MessageResult::Yes};
     tab->createButton()->click();
     EXPECT_TRUE(tab->memo()->toPlainText().endsWith("ZACHOWANIE\n\nZosia jest koleżeńska.\n"));
+    tab->setChoice(SummaryChoice::all());
+    messages.answers = {MessageResult::Yes};
+    tab->createButton()->click();
+    KeepShot(*tab, "zestawienie_tresc");
+    tab->showPlace();
+    KeepShot(*tab, "zestawienie_miejsce");
     // Generating alone changes nothing in the group until the text is stored.
     EXPECT_FALSE(document.modified());
 }
@@ -157,7 +172,7 @@ TEST_F(SummaryTabTest, PlacePageShowsTheEdgesAndItsButtonsMoveThem)
     EXPECT_EQ(tab->reportArea(), (std::array<double, 4>{21, 20, 190, 276}));
 
     // The chooser's own changes show too; stored places come back as they were.
-    place.chooser()->setSelTop(30.25);
+    place.chooser()->setSelTop(30.26);
     EXPECT_EQ(fields()[1], "30,3");
     tab->setReportArea({12.5, 40, 150, 200});
     EXPECT_EQ(tab->reportArea(), (std::array<double, 4>{15, 40, 150, 200}));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -88,7 +89,10 @@ ReportPlacePage::ReportPlacePage(QWidget *parent) : QWidget(parent)
         field->setAlignment(Qt::AlignRight);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000,0")) + 12);
         field->setAccessibleName(WithoutMnemonic(QString::fromUtf8(EdgeTexts[i].label)));
-        field->setBackgroundRole(QPalette::Button);
+        // Read-only fields have the button face's colour.
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        field->setPalette(palette);
         label->setBuddy(field);
         auto *unit = new QLabel(QStringLiteral("mm"), box);
         const QString spoken = QString::fromUtf8(EdgeTexts[i].spoken);

@@ -1,5 +1,6 @@
 #include "mainwindow/summary/SummaryPrinting.h"
 
+#include "core/Support.h"
 #include "mainwindow/summary/models/SummaryText.h"
 #include "printing/SummaryPlacement.h"
 #include "printing/TRvProject.h"
@@ -21,22 +22,28 @@ ComponentFont SummaryReportFont(const QFont &font)
 }
 
 bool PrintSummary(TRvProject &project, const QRectF &area, bool frame, const QFont &font, const QString &memoText,
-    QString *error)
+    QString *message)
 {
     const ComponentFont reportFont = SummaryReportFont(font);
     if (!PlaceSummaryReport(project, area, frame, &reportFont)) {
-        if (error)
-            *error = QStringLiteral("Raport \"%1\" nie ma strony \"%1.Page1\" z polem \"TrescRaportu\". "
-                                    "Zainstaluj program ponownie.")
-                         .arg(project.reportName());
+        Log(LogLevel::Error, QStringLiteral("%1: report %2 lacks the page %2.Page1 or its memo TrescRaportu")
+                                 .arg(project.path(), project.reportName()));
+        if (message)
+            *message = QStringLiteral("Nie można otworzyć wzoru szablonów druków. Zainstaluj program ponownie.");
         return false;
     }
     project.clearParameters();
     project.setParameter(QStringLiteral("tresc"), SummaryTextForPrint(memoText));
     if (project.execute())
         return true;
-    if (error)
-        *error = project.system() ? project.system()->lastError() : QString();
+    const QString reason = project.system() ? project.system()->lastError() : QString();
+    if (message)
+        message->clear();
+    if (!reason.isEmpty()) {
+        Log(LogLevel::Error, QStringLiteral("summary report: %1").arg(reason));
+        if (message)
+            *message = QStringLiteral("Nie można wydrukować raportu.");
+    }
     return false;
 }
 

@@ -18,10 +18,10 @@ class TRvProject;
 // it at 96 pixels an inch, rounded to whole points).
 ComponentFont SummaryReportFont(const QFont &font);
 
-// False when the report lacks its page or memo (error says so) or the job
-// did not complete (error holds the engine's reason; empty when the user
-// cancelled).
+// False when the report lacks its page or memo, or the job did not
+// complete; message then holds what to tell the user (empty when the user
+// cancelled), and the engine's reason went to the log.
 bool PrintSummary(TRvProject &project, const QRectF &area, bool frame, const QFont &font, const QString &memoText,
-    QString *error);
+    QString *message);
 
 } // namespace werdana

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -305,13 +306,12 @@ void SummaryTab::print()
     if (!m_project.isOpen())
         return;
     commitReportText();
-    QString error;
-    if (!PrintSummary(m_project, QRectF(QPointF(reportArea()[0], reportArea()[1]),
-                                     QPointF(reportArea()[2], reportArea()[3])),
-            frame(), reportFont(), m_memo->toPlainText(), &error)
-        && !error.isEmpty())
-        ShowMessage(QStringLiteral("Nie można wydrukować raportu.\r\n") + error, QStringLiteral("Błąd"),
-            MessageKind::Error);
+    const std::array<double, 4> area = reportArea();
+    QString message;
+    if (!PrintSummary(m_project, QRectF(QPointF(area[0], area[1]), QPointF(area[2], area[3])), frame(), reportFont(),
+            m_memo->toPlainText(), &message)
+        && !message.isEmpty())
+        ShowMessage(message, QStringLiteral("Ostrzeżenie"), MessageKind::Warning);
 }
 
 void SummaryTab::showText()
