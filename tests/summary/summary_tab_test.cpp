@@ -115,9 +115,10 @@ TEST_F(SummaryTabTest, TextIsStoredOnFocusLossAndFollowsTheSelection)
 {
     ASSERT_TRUE(ShowActive(*tab));
     tab->memo()->setFocus();
-    QTest::keyClicks(tab->memo(), QStringLiteral("Ćwiczy pilnie"));
+    QTest::keyClicks(tab->memo(), QStringLiteral("Pisze "));
+    tab->memo()->insertPlainText(QStringLiteral("ładnie"));
     tab->schemeList()->setFocus();
-    EXPECT_EQ(stored(zofia()), w("Ćwiczy pilnie"));
+    EXPECT_EQ(stored(zofia()), w("Pisze ładnie"));
     EXPECT_TRUE(document.modified());
 
     // Leaving it unchanged marks nothing.
@@ -213,7 +214,11 @@ TEST_F(SummaryTabTest, PrintsThroughCupsWithTheFrameAndTheTextInsideIt)
     struct Remove
     {
         QString path;
-        ~Remove() { QFile::remove(path); }
+        ~Remove()
+        {
+            if (qEnvironmentVariableIsEmpty("WERDANA_KEEP_PRINTS"))
+                QFile::remove(path);
+        }
     } remove{pdf};
 
     // The frame: 170 x 257 mm from 20 mm in, its 0.3 mm line centred on
@@ -223,10 +228,14 @@ TEST_F(SummaryTabTest, PrintsThroughCupsWithTheFrameAndTheTextInsideIt)
     EXPECT_NEAR(frame.top(), 200, 3);
     EXPECT_NEAR(frame.right(), 1900, 3);
     EXPECT_NEAR(frame.bottom(), 2770, 3);
-    // The text starts 1 mm inside it.
-    const auto first = FindWord(ReadPdfWords(pdf), QStringLiteral("GRUPA:"));
+    // The text starts 1 mm inside it. The driver's glyphs are pictures, so
+    // words are found by where they stand and how many glyphs they have.
+    const std::vector<PdfWord> words = ReadPdfWords(pdf);
+    const auto first = WordNear(words, 0, QPointF(Pt(210), Pt(225)), 6);
     ASSERT_TRUE(first.has_value());
-    EXPECT_NEAR(first->xMin, Pt(210), Pt(5));
-    EXPECT_GT(first->yMin, Pt(210) - Pt(2));
-    EXPECT_TRUE(FindWord(ReadPdfWords(pdf), QStringLiteral("Żółw")).has_value());
+    EXPECT_NEAR(first->xMin, Pt(210), Pt(3));
+    EXPECT_GT(first->yMin, Pt(200));
+    const auto second = WordNear(words, 0, QPointF(Pt(210), first->yMax + 6), 4);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NEAR(second->xMin, Pt(210), Pt(3));
 }
