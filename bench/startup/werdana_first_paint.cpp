@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     GuardedApplication app(argc, argv);
     const StartWarmUp::Running warmingUp = warmUp.applicationMade();
     FirstPaintExit watcher;
-    return RunWerdana(app, ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"),
+    return RunWerdana(app, &warmingUp, ProgramFolder() + QStringLiteral("examples/Przykładowa klasa 2b.wdn"),
         [&watcher](MainWindow &window) {
             // Neither the first start's configuration nor the tip of the
             // day: the window is measured, not the teacher.
