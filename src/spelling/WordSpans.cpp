@@ -1,0 +1,45 @@
+#include "WordSpans.h"
+
+namespace werdana {
+
+namespace {
+
+bool IsWordChar(QChar c)
+{
+    return c.isLetter() || c.isMark();
+}
+
+bool IsAbbreviation(QStringView word)
+{
+    if (word.size() < 2)
+        return false;
+    for (QChar c : word)
+        if (c.isLetter() && !c.isUpper())
+            return false;
+    return true;
+}
+
+} // namespace
+
+QList<TextSpan> WordSpans(QStringView text)
+{
+    QList<TextSpan> spans;
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        if (!IsWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < n && IsWordChar(text[i]))
+            ++i;
+        const bool nextToDigit = (start > 0 && text[start - 1].isDigit()) || (i < n && text[i].isDigit());
+        const QStringView word = text.mid(start, i - start);
+        if (!nextToDigit && !IsAbbreviation(word))
+            spans.append({start, i - start});
+    }
+    return spans;
+}
+
+} // namespace werdana
