@@ -67,6 +67,8 @@ public:
     void setDocumentWords(const QStringList &words);
 
     const UserWordList &userWords() const { return m_userWords; }
+    // Forgets the answers remembered so far (for measuring a first check).
+    void clearCache() const { m_cache.clear(); }
 
     // The process-wide service; null until a program installs one.
     static SpellChecker *instance();
