@@ -1,5 +1,6 @@
 #include "HunspellDictionary.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -48,6 +48,7 @@ QString writeGroup(const TempEnv &env)
         s->Numer = numer;
         s->pd(PdNazwisko) = ToWin1250(QString::fromUtf16(surname));
         s->pd(PdImie) = ToWin1250(QString::fromUtf16(name));
+        s->pd(PdNrWDzienniku) = std::to_string(numer);
         s->nameForms.push_back(std::make_unique<TSerialString>(ToWin1250(QString::fromUtf16(name))));
         s->nameForms.push_back(std::make_unique<TSerialString>(ToWin1250(QStringLiteral("Kasiuni"))));
         TUczenWypDok *data = StudentCertificateData(*s, 4, true);

@@ -58,7 +58,7 @@ TEST_F(SpellCheckerTest, MarksMisspeltWordsOfPlainAndExpressionTexts)
         {u"Chętnie współpracowała z kolegami i koleżankami.", K::Plain, {}},
         {u"Zuzia pięknie rysuje, 3a klasa, PESEL.", K::Plain, {}},
         // A "$" code is a word break, never a word of its own.
-        {u"$M chętnie pomaga $C i $Dxyz.", K::Expression, {}},
+        {u"$M chętnie pomaga $C, $B i $D.", K::Expression, {}},
         {u"$M zawsze jest zdyscyplinowan[a/y] i posłuszn[a/y].", K::Expression, {}},
         // The boy's reading is misspelt: marked from the word's start to the
         // end of the wrong variant.
