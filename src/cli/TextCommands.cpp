@@ -82,6 +82,7 @@ int RunSpellcheck(const QStringList &arguments)
     SpellChecker checker(OpenPolishDictionary(), UserWordList());
     if (!checker.hasDictionary())
         return Fail(MissingDictionaryMessage());
+    checker.setProgramWords(ProgramWords(ProgramFolder()));
 
     JsonWriter json;
     json.beginArray();

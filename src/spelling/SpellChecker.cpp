@@ -47,7 +47,8 @@ void SpellChecker::setEnabled(bool enabled)
 
 bool SpellChecker::lookUp(const QString &word) const
 {
-    if (m_userWords.contains(word) || m_ignored.contains(word) || m_documentWords.contains(word))
+    if (m_userWords.contains(word) || m_ignored.contains(word) || m_documentWords.contains(word) ||
+        m_programWords.contains(word))
         return true;
     if (m_dictionary->spell(word))
         return true;
@@ -162,6 +163,12 @@ bool SpellChecker::addToUserList(const QString &word)
 void SpellChecker::ignoreAll(const QString &word)
 {
     m_ignored.insert(word);
+    forgetCache();
+}
+
+void SpellChecker::setProgramWords(const QSet<QString> &words)
+{
+    m_programWords = words;
     forgetCache();
 }
 

@@ -65,6 +65,9 @@ public:
     // Words of the open document (students' names in every form, the school's
     // data) that count as known; replaces the previous set.
     void setDocumentWords(const QStringList &words);
+    // Words of the program's own vocabulary file (the program's names, terms
+    // of early-years teaching the general dictionary lacks).
+    void setProgramWords(const QSet<QString> &words);
 
     const UserWordList &userWords() const { return m_userWords; }
     // Forgets the answers remembered so far (for measuring a first check).
@@ -86,6 +89,7 @@ private:
     UserWordList m_userWords;
     QSet<QString> m_ignored;
     QSet<QString> m_documentWords;
+    QSet<QString> m_programWords;
     bool m_enabled = true;
     mutable QHash<QString, bool> m_cache;
 };

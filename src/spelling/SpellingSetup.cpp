@@ -21,6 +21,13 @@ std::unique_ptr<HunspellDictionary> OpenPolishDictionary(const QString &folder)
     return HunspellDictionary::open(dir.filePath(QStringLiteral("pl_PL.aff")), dir.filePath(QStringLiteral("pl_PL.dic")));
 }
 
+QSet<QString> ProgramWords(const QString &folder)
+{
+    UserWordList words(QDir(folder).filePath(QStringLiteral("słownictwo.txt")));
+    words.load();
+    return words.words();
+}
+
 QString MissingDictionaryMessage()
 {
     return QStringLiteral("Nie znaleziono słownika języka polskiego (%1) - sprawdzanie pisowni jest wyłączone.")
@@ -33,6 +40,7 @@ QString StartSpellChecking(std::unique_ptr<SpellChecker> &holder)
     words.load();
     holder = std::make_unique<SpellChecker>(OpenPolishDictionary(), std::move(words));
     holder->setEnabled(Cfg().sprawdzajPisownie);
+    holder->setProgramWords(ProgramWords(ProgramFolder()));
     SpellChecker::setInstance(holder.get());
     if (holder->hasDictionary())
         return {};

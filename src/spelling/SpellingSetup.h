@@ -2,6 +2,7 @@
 
 // Opening the Polish dictionary and starting the process-wide spell-checker.
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,10 @@ QString DictionaryFolder();
 
 // pl_PL.aff and pl_PL.dic from the folder; null when they are missing.
 std::unique_ptr<HunspellDictionary> OpenPolishDictionary(const QString &folder = DictionaryFolder());
+
+// The program's vocabulary: "słownictwo.txt" beside the program (UTF-8, one
+// word a line, "#" starts a comment line).
+QSet<QString> ProgramWords(const QString &folder);
 
 // What the status bar and the log say when there is no dictionary.
 QString MissingDictionaryMessage();

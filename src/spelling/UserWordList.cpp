@@ -36,7 +36,7 @@ void UserWordList::load()
     const QString text = QString::fromUtf8(file.read(MaxUserListSize));
     for (QStringView line : QStringView(text).split(u'\n')) {
         const QString word = line.trimmed().toString();
-        if (!word.isEmpty())
+        if (!word.isEmpty() && !word.startsWith(u'#'))
             m_words.insert(word);
     }
 }

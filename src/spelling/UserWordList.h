@@ -17,7 +17,8 @@ public:
     explicit UserWordList(QString path = {});
 
     // Reads the file; a missing, oversized or unreadable file leaves the list
-    // empty. Blank lines and surrounding spaces are ignored.
+    // empty. Blank lines, lines starting with "#" and surrounding spaces are
+    // ignored.
     void load();
     // Adds the word and writes the file; false when it cannot be written (the
     // word is still known for this run).

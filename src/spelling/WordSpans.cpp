@@ -34,9 +34,11 @@ QList<TextSpan> WordSpans(QStringView text)
         const int start = i;
         while (i < n && IsWordChar(text[i]))
             ++i;
-        const bool nextToDigit = (start > 0 && text[start - 1].isDigit()) || (i < n && text[i].isDigit());
+        const QChar before = start > 0 ? text[start - 1] : QChar(u' ');
+        const QChar after = i < n ? text[i] : QChar(u' ');
+        const bool code = before.isDigit() || after.isDigit() || before == u'_' || after == u'_' || before == u'.';
         const QStringView word = text.mid(start, i - start);
-        if (!nextToDigit && !IsAbbreviation(word))
+        if (!code && !IsAbbreviation(word))
             spans.append({start, i - start});
     }
     return spans;

@@ -1,6 +1,6 @@
 // The texts that ship with the program are spelt right: the default schemes,
 // the tips of the day, both help files and the example class, checked with
-// the dictionary alone (never the teacher's word list).
+// the dictionary and the program's vocabulary (never the teacher's list).
 
 #include "spelling/CertificateSpelling.h"
 #include "spelling/SpellChecker.h"
@@ -20,12 +20,6 @@ using namespace werdana;
 
 namespace {
 
-// Names the dictionary cannot know: the programs, the publisher and the
-// words a teacher sees only as names of things in this program.
-const QStringList ProgramNames = {QStringLiteral("Werdana"), QStringLiteral("Werdany"), QStringLiteral("Werdanie"),
-    QStringLiteral("Werdanę"), QStringLiteral("Werdaną"), QStringLiteral("rubrika"), QStringLiteral("rubriki"),
-    QStringLiteral("rubrice"), QStringLiteral("rubrikę"), QStringLiteral("rubriką"), QStringLiteral("Velmor")};
-
 class ShippedTextsTest : public ::testing::Test
 {
 protected:
@@ -35,7 +29,7 @@ protected:
         if (!dictionary)
             GTEST_SKIP() << "no Polish Hunspell dictionary installed";
         checker = std::make_unique<SpellChecker>(std::move(dictionary), UserWordList());
-        checker->setDocumentWords(ProgramNames);
+        checker->setProgramWords(ProgramWords(QDir::currentPath()));
     }
 
     void check(const QString &where, const QString &text, SpellChecker::TextKind kind)
@@ -99,7 +93,8 @@ TEST_F(ShippedTextsTest, TipsHelpAndExampleClassAreSpeltRight)
         QString text = ReadUtf8(file);
         ASSERT_FALSE(text.isEmpty()) << file.toStdString();
         text.replace(markup, QStringLiteral(" ")).replace(entity, QStringLiteral(" "));
-        check(file, text, SpellChecker::TextKind::Plain);
+        // The help shows templates ("$M", "[a/y]"): read it as the children would.
+        check(file, text, SpellChecker::TextKind::Expression);
     }
 
     const auto group = LoadGroupFile(QStringLiteral("examples/Przykładowa klasa 2b.wdn"));

@@ -125,7 +125,7 @@ TEST(SpellCheckerWithoutDictionary, MarksNothingAndSaysSoOnce)
 
 TEST(WordSpansTest, SplitsAtNonLettersAndLeavesOutCodesAndAbbreviations)
 {
-    const QString text = QStringLiteral("Ala-Ola, kl2 SP 3b ćwiczy’ą");
+    const QString text = QStringLiteral("Ala-Ola, kl2 SP 3b ćwiczy’ą szczeg_osiag plik.wdn (.odt)");
     QStringList words;
     for (const TextSpan &s : WordSpans(text))
         words.append(text.mid(s.start, s.length));
