@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 using namespace werdana;
 
 namespace {

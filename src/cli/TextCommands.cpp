@@ -12,6 +12,7 @@
 #include "texts/IdenticalTexts.h"
 #include "texts/TextsFormats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 

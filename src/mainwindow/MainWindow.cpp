@@ -222,10 +222,10 @@ void MainWindow::buildCertificateTab()
         if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
             m_fileMenu->insertAction(m_serialPrintPlace, print);
     // Copying the texts for the e-register sits with the filling commands.
-    for (QAction *menu : m_certificateTab->menuBar()->actions())
-        if (menu->menu() && menu->text() == QStringLiteral("W&ypełnianie")) {
-            menu->menu()->addSeparator();
-            menu->menu()->addAction(m_textCommands->copyAction());
+    for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("W&ypełnianie")) {
+            menu->addSeparator();
+            menu->addAction(m_textCommands->copyAction());
         }
     m_certificateTab->toolBar()->addAction(m_textCommands->copyAction());
     setTabPage(TabSwiadectwo, m_certificateTab);

@@ -28,7 +28,7 @@ bool DescriptiveTexts::isEmpty() const
 
 QStringList TidyParagraphs(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n|\\x2028|\\x2029"));
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n|\\x{2028}|\\x{2029}"));
     QStringList paragraphs;
     for (const QString &line : text.split(lineBreak)) {
         const QString tidy = line.simplified();

@@ -1,5 +1,6 @@
 #include "TextsFormats.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -141,13 +142,14 @@ bool WriteClassOdt(const QList<DescriptiveTexts> &students, const QString &title
             paragraph(QStringLiteral("(brak tekstów)"));
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextDocumentWriter writer(&file, "odf");
+    // The ODF writer closes its device when done, which a QSaveFile must not
+    // be; the document is made in memory and then saved whole.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&document))
         return false;
-    return file.commit();
+    return WriteBytes(path, buffer.data());
 }
 
 TextsFileFormat TextsFileFormatOf(const QString &path)
