@@ -135,7 +135,7 @@ int main(int argc, char **argv)
     ConfigureHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!OpenPolishDictionary()) {
+    if (!Checker().hasDictionary()) {
         std::fputs("No Polish Hunspell dictionary: nothing to measure.\n", stderr);
         return 1;
     }

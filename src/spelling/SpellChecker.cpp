@@ -16,7 +16,8 @@ constexpr qsizetype MaxCachedWords = 50000;
 
 } // namespace
 
-SpellChecker::SpellChecker(std::unique_ptr<HunspellDictionary> dictionary, UserWordList userWords, QObject *parent)
+SpellChecker::SpellChecker(
+    std::shared_ptr<const HunspellDictionary> dictionary, UserWordList userWords, QObject *parent)
     : QObject(parent), m_dictionary(std::move(dictionary)), m_userWords(std::move(userWords))
 {
 }

@@ -39,7 +39,9 @@ public:
     };
 
     // Without a dictionary every word counts as known and nothing is marked.
-    SpellChecker(std::unique_ptr<HunspellDictionary> dictionary, UserWordList userWords, QObject *parent = nullptr);
+    // A dictionary takes a while to load; checkers may share one.
+    SpellChecker(std::shared_ptr<const HunspellDictionary> dictionary, UserWordList userWords,
+        QObject *parent = nullptr);
     ~SpellChecker() override;
 
     bool hasDictionary() const { return m_dictionary != nullptr; }
@@ -85,7 +87,7 @@ private:
     bool lookUp(const QString &word) const;
     void forgetCache();
 
-    std::unique_ptr<HunspellDictionary> m_dictionary;
+    std::shared_ptr<const HunspellDictionary> m_dictionary;
     UserWordList m_userWords;
     QSet<QString> m_ignored;
     QSet<QString> m_documentWords;

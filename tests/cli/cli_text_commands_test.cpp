@@ -18,14 +18,14 @@ using namespace werdana;
 
 namespace {
 
-struct Run
+struct CliRun
 {
     int exitCode = -1;
     QByteArray out;
     QString err;
 };
 
-Run cli(const QStringList &args)
+CliRun cli(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(WERDANA_CLI_PATH), args);
@@ -68,7 +68,7 @@ TEST(CliTextCommands, SpellcheckPrintsUnknownWordsWithSuggestions)
 {
     TempEnv env;
     const QString group = writeGroup(env);
-    const Run run = cli({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("4")});
+    const CliRun run = cli({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("4")});
     if (run.exitCode == 1 && run.err.contains(QStringLiteral("słownika")))
         GTEST_SKIP() << "no Polish Hunspell dictionary installed";
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -82,7 +82,7 @@ TEST(CliTextCommands, SpellcheckPrintsUnknownWordsWithSuggestions)
         EXPECT_TRUE(o["suggestions"].toArray().contains(QStringLiteral("współpracuje")));
     }
 
-    const Run other = cli({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("5")});
+    const CliRun other = cli({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("5")});
     EXPECT_EQ(other.exitCode, 1);
 }
 
@@ -91,7 +91,7 @@ TEST(CliTextCommands, ExportTextsWritesTheChosenStudentsAndWarnsAboutSharedTexts
     TempEnv env;
     const QString group = writeGroup(env);
     const QString out = env.file(QStringLiteral("oceny.csv"));
-    const Run run = cli({QStringLiteral("export-texts"), group, QStringLiteral("--assessment"), QStringLiteral("4"),
+    const CliRun run = cli({QStringLiteral("export-texts"), group, QStringLiteral("--assessment"), QStringLiteral("4"),
         QStringLiteral("--students"), QStringLiteral("2,1"), QStringLiteral("--out"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Lis Tomek i Nowak Kasia (Zachowanie)"))) << run.err.toStdString();
@@ -117,7 +117,7 @@ TEST(CliTextCommands, ExportTextsWritesTheChosenStudentsAndWarnsAboutSharedTexts
         {{QStringLiteral("--assessment"), QStringLiteral("4"), QStringLiteral("--out"), env.file("brak/x.odt")}, 1},
     };
     for (const Bad &b : bad) {
-        const Run r = cli(QStringList{QStringLiteral("export-texts"), group} + b.args);
+        const CliRun r = cli(QStringList{QStringLiteral("export-texts"), group} + b.args);
         EXPECT_EQ(r.exitCode, b.exitCode) << b.args.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }

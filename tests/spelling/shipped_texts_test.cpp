@@ -25,10 +25,10 @@ class ShippedTextsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto dictionary = OpenPolishDictionary();
+        static const std::shared_ptr<const HunspellDictionary> dictionary = OpenPolishDictionary();
         if (!dictionary)
             GTEST_SKIP() << "no Polish Hunspell dictionary installed";
-        checker = std::make_unique<SpellChecker>(std::move(dictionary), UserWordList());
+        checker = std::make_unique<SpellChecker>(dictionary, UserWordList());
         checker->setProgramWords(ProgramWords(QDir::currentPath()));
     }
 
@@ -89,7 +89,7 @@ TEST_F(ShippedTextsTest, TipsHelpAndExampleClassAreSpeltRight)
     static const QRegularExpression markup(QStringLiteral("<style.*?</style>|<[^>]*>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression entity(QStringLiteral("&[a-z#0-9]+;"));
-    for (const QString file : {QStringLiteral("werdana.html"), QStringLiteral("rubrika.html")}) {
+    for (const QString &file : {QStringLiteral("werdana.html"), QStringLiteral("rubrika.html")}) {
         QString text = ReadUtf8(file);
         ASSERT_FALSE(text.isEmpty()) << file.toStdString();
         text.replace(markup, QStringLiteral(" ")).replace(entity, QStringLiteral(" "));

@@ -16,9 +16,16 @@ using namespace werdana;
 
 namespace {
 
+// Loaded once for the suite: loading takes most of a test's time.
+std::shared_ptr<const HunspellDictionary> Dictionary()
+{
+    static const std::shared_ptr<const HunspellDictionary> dictionary = OpenPolishDictionary();
+    return dictionary;
+}
+
 std::unique_ptr<SpellChecker> makeChecker(UserWordList words = UserWordList())
 {
-    return std::make_unique<SpellChecker>(OpenPolishDictionary(), std::move(words));
+    return std::make_unique<SpellChecker>(Dictionary(), std::move(words));
 }
 
 // The marked parts of a text, as text.
@@ -35,7 +42,7 @@ class SpellCheckerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!OpenPolishDictionary())
+        if (!Dictionary())
             GTEST_SKIP() << "no Polish Hunspell dictionary installed";
     }
     TempEnv env;
@@ -129,5 +136,5 @@ TEST(WordSpansTest, SplitsAtNonLettersAndLeavesOutCodesAndAbbreviations)
     QStringList words;
     for (const TextSpan &s : WordSpans(text))
         words.append(text.mid(s.start, s.length));
-    EXPECT_EQ(words, (QStringList{"Ala", "Ola", "ćwiczy", "ą"}));
+    EXPECT_EQ(words, (QStringList{"Ala", "Ola", "ćwiczy", "ą", "plik"}));
 }

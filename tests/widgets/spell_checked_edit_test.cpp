@@ -40,11 +40,10 @@ protected:
     void SetUp() override
     {
         WidgetTestApp();
-        auto dictionary = OpenPolishDictionary();
+        static const std::shared_ptr<const HunspellDictionary> dictionary = OpenPolishDictionary();
         if (!dictionary)
             GTEST_SKIP() << "no Polish Hunspell dictionary installed";
-        checker = std::make_unique<SpellChecker>(
-            std::move(dictionary), UserWordList(env.file(QStringLiteral("słownik.txt"))));
+        checker = std::make_unique<SpellChecker>(dictionary, UserWordList(env.file(QStringLiteral("słownik.txt"))));
         SpellChecker::setInstance(checker.get());
         edit.resize(420, 120);
     }
