@@ -244,13 +244,13 @@ void MainWindow::showConfiguration()
 {
     ConfigChanges changes;
     TKonfiguracjaForm::Run(this, m_document, &changes);
-    if (SpellChecker *checker = SpellChecker::instance())
-        checker->setEnabled(Cfg().sprawdzajPisownie);
     applyConfigChanges(changes);
 }
 
 void MainWindow::applyConfigChanges(const ConfigChanges &changes)
 {
+    if (SpellChecker *checker = SpellChecker::instance())
+        checker->setEnabled(Cfg().sprawdzajPisownie);
     if (!changes.any())
         return;
     if (changes.odmieniajImie)
