@@ -39,7 +39,6 @@ class SpellCheckedEditTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WidgetTestApp();
         static const std::shared_ptr<const HunspellDictionary> dictionary = OpenPolishDictionary();
         if (!dictionary)
             GTEST_SKIP() << "no Polish Hunspell dictionary installed";
@@ -76,6 +75,8 @@ protected:
         return nullptr;
     }
 
+    // The application first: the editor below needs it.
+    bool m_app = (WidgetTestApp(), true);
     TempEnv env;
     std::unique_ptr<SpellChecker> checker;
     QPlainTextEdit edit;
