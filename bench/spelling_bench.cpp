@@ -46,10 +46,15 @@ QString Block(int lines)
     return text.join(u'\n');
 }
 
+// The dictionary and the program's vocabulary, as the program checks.
 SpellChecker &Checker()
 {
-    static SpellChecker checker(OpenPolishDictionary(), UserWordList());
-    return checker;
+    static SpellChecker *checker = [] {
+        auto *made = new SpellChecker(OpenPolishDictionary(), UserWordList());
+        made->setProgramWords(ProgramWords(QCoreApplication::applicationDirPath()));
+        return made;
+    }();
+    return *checker;
 }
 
 std::unique_ptr<TWerdana> ExampleClass()
