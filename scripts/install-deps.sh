@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   libxerces-c-dev libicu-dev libssl-dev
+  libhunspell-dev hunspell-pl odt2txt
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # The fonts of a teacher's desktop: the printouts' families and what the
   # start is measured with.

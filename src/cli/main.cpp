@@ -10,6 +10,7 @@
 #include "UczCommands.h"
 #include "SouCommands.h"
 #include "SummaryCommand.h"
+#include "TextCommands.h"
 
 #include "core/Heap.h"
 #include "core/Support.h"
@@ -66,6 +67,15 @@ const CliCommand commands[] = {
         &RunTakeStudents},
     {"export-scheme", "GRUPA --assessment N WYJŚCIE.smt", "zapisuje schemat oceniania oceny N do pliku schematu",
         &RunExportScheme},
+    {"spellcheck", "GRUPA --assessment N",
+        "sprawdza pisownię opisowych pól świadectw wszystkich uczniów w ocenie N i wypisuje nieznane słowa jako JSON "
+        "(uczeń, pole, słowo, propozycje); [] gdy nie ma błędów",
+        &RunSpellcheck},
+    {"export-texts", "GRUPA --assessment N [--students N,N,...] --out PLIK.odt|PLIK.txt|PLIK.csv",
+        "zapisuje oceny opisowe klasy (pola opisowe świadectw) do dokumentu ODF, pliku tekstowego UTF-8 lub pliku "
+        "CSV; uczniowie w podanej kolejności albo wszyscy alfabetycznie; jednakowe teksty dwóch uczniów wymienia na "
+        "standardowym wyjściu błędów",
+        &RunExportTexts},
 };
 
 void printHelp()

@@ -13,6 +13,11 @@
 #include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/certificate/CertificateFillCommands.h"
 #include "mainwindow/certificate/CertificateTab.h"
+#include "mainwindow/certificate/DescriptiveTextCommands.h"
+#include "mainwindow/SpellingDocumentWords.h"
+#include "widgets/NonBlockingWarning.h"
+#include "spelling/SpellChecker.h"
+#include "spelling/SpellingSetup.h"
 #include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/grading/GradingTab.h"
@@ -64,6 +69,8 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(600, 444);
     m_fileCommands = new FileCommands(*m_document, this);
     m_toolCommands = new ToolCommands(this);
+    // Before the editors, which find the checker when they are made.
+    const QString spellingProblem = StartSpellChecking(this);
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("Podzial"));
@@ -83,6 +90,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_split->setStretchFactor(1, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
+    if (!spellingProblem.isEmpty())
+        statusBar()->showMessage(spellingProblem);
 
     buildMenus();
     buildToolBar();
@@ -120,6 +129,16 @@ void MainWindow::buildViews()
     setTabPage(TabOceny, m_gradingTab);
 
     m_fillCommands = new CertificateFillCommands(*m_document, this);
+    new SpellingDocumentWords(*m_document, this);
+    m_textCommands = new DescriptiveTextCommands(*m_document, this);
+    addAction(m_textCommands->copyAction());
+    m_studentTree->menu()->addSeparator();
+    m_studentTree->menu()->addAction(m_textCommands->copyAction());
+    connect(m_textCommands, &DescriptiveTextCommands::status, this,
+        [this](const QString &text) { statusBar()->showMessage(text, 8000); });
+    connect(m_textCommands, &DescriptiveTextCommands::identicalTextsFound, this, [this](const QString &warning) {
+        ShowNonBlockingWarning(this, warning);
+    });
 
     m_interchange = new InterchangeCommands(*m_document, this,
         [](QWidget *parent) -> std::unique_ptr<StudentChooser> { return std::make_unique<TWybierzUczniow>(parent); });
@@ -209,6 +228,13 @@ void MainWindow::buildCertificateTab()
     for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
         if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
             m_fileMenu->insertAction(m_serialPrintPlace, print);
+    // Copying the texts for the e-register sits with the filling commands.
+    for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("W&ypełnianie")) {
+            menu->addSeparator();
+            menu->addAction(m_textCommands->copyAction());
+        }
+    m_certificateTab->toolBar()->addAction(m_textCommands->copyAction());
     setTabPage(TabSwiadectwo, m_certificateTab);
 }
 
@@ -230,6 +256,8 @@ void MainWindow::showConfiguration()
 
 void MainWindow::applyConfigChanges(const ConfigChanges &changes)
 {
+    if (SpellChecker *checker = SpellChecker::instance())
+        checker->setEnabled(Cfg().sprawdzajPisownie);
     if (!changes.any())
         return;
     if (changes.odmieniajImie)
@@ -275,6 +303,7 @@ void MainWindow::buildMenus()
     QMenu *eksport = m_fileMenu->addMenu(QStringLiteral("&Eksport"));
     eksport->setObjectName(QStringLiteral("MenuEksport"));
     eksport->addActions({m_interchange->exportSouAction(), m_interchange->exportSchemeAction()});
+    eksport->addAction(m_textCommands->exportAction());
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.Koniec);
 

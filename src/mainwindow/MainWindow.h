@@ -25,6 +25,7 @@ namespace werdana {
 class AssessmentPanel;
 class CertificateFillCommands;
 class CertificateTab;
+class DescriptiveTextCommands;
 class EditDispatch;
 class FileCommands;
 class GradingTab;
@@ -141,6 +142,7 @@ private:
     GradingTab *m_gradingTab = nullptr;
     SummaryTab *m_summaryTab = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
+    DescriptiveTextCommands *m_textCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
     std::unique_ptr<StudentChooser> m_printChooser;

@@ -9,6 +9,7 @@
 #include "mainwindow/summary/models/SummaryComposer.h"
 #include "mainwindow/summary/models/SummaryText.h"
 #include "printing/TRvProject.h"
+#include "widgets/SpellCheckedEdit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -114,6 +115,7 @@ void SummaryTab::buildControls()
     m_memo->setFont(DesignedFont());
     m_memo->setTabChangesFocus(true);
     m_memo->installEventFilter(this);
+    EnableSpellChecking(m_memo);
     m_placePage = new ReportPlacePage(m_pages);
     m_pages->addWidget(m_memo);
     m_pages->addWidget(m_placePage);
