@@ -8,6 +8,7 @@
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/students/models/StudentTreeModel.h"
 
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +79,10 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
 
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuImport")),
         (QStringList{"ImportujSOU", "DolaczZInnejGrupy", "ImportUCZ"}));
-    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEksport")), (QStringList{"EksportujSOU", "EksportujSMT"}));
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEksport")),
+        (QStringList{"EksportujSOU", "EksportujSMT", "EksportujOcenyOpisowe"}));
+    EXPECT_TRUE(window.studentTree().menu()->actions().contains(
+        window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
         (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")), QStringList{"actEdytujDaneGrupy"});
@@ -99,6 +104,9 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     ASSERT_GE(serial, 0) << file.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(file.value(serial + 1), QStringLiteral("DrukujSeryjniePierwszeStrony"));
     EXPECT_EQ(file.value(serial + 2), QStringLiteral("MenuImport"));
+    // Copying the texts for the e-register is on the certificate tab's tool bar.
+    EXPECT_TRUE(window.certificateTab().toolBar()->actions().contains(
+        window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
 
     // Without a group nothing can be added, edited or imported.
     for (QAction *action : {window.actions().Dodaj, window.actions().Edytuj, window.actions().Usun,

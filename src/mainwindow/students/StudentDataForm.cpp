@@ -12,6 +12,8 @@
 #include "widgets/DialogHelpers.h"
 #include "widgets/LetterList.h"
 
+#include "widgets/SpellCheckedLine.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -332,6 +334,8 @@ void TDaneUczniaWDN::buildTabs()
     m_dataProtectionTab = formPage(QStringLiteral("Ochrona danych"), QStringLiteral("OchronaDanych"),
         {{entered, QStringLiteral("&Data wpisu:")}, {enteredBy, QStringLiteral("&Osoba wprowadzająca dane:")},
             {makeEdit(PdZrodloDanych, QStringLiteral("ZrodloDanych")), QStringLiteral("Źródło danych osobowych:")}});
+    // The one field of free text; names, places and numbers are not checked.
+    EnableSpellChecking(static_cast<QLineEdit *>(fieldControl(PdZrodloDanych)));
 }
 
 // --- Opening -----------------------------------------------------------------------
