@@ -1,6 +1,7 @@
 # The Debian package (`make package`): built by CPack from the install rules.
 # Its library dependencies come from the binaries (dpkg-shlibdeps); the
-# fonts the certificate templates name, Qt's Polish texts and the desktop's
+# fonts the certificate templates name, the Polish dictionary of the spell
+# check, Qt's Polish texts and the desktop's
 # opener are added by name.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME werdana)
@@ -24,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmor.pl/werdana/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, hunspell-pl, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -29,6 +29,7 @@ dpkg-deb --info "$DEB" >"$SCRATCH/info" || fail "dpkg-deb cannot read the packag
 grep -q '^ Package: werdana$' "$SCRATCH/info" || fail "wrong package name"
 grep -q '^ Depends: .*libqt6widgets6' "$SCRATCH/info" || fail "library dependencies missing: $(grep Depends "$SCRATCH/info")"
 grep -q '^ Depends: .*fonts-liberation2' "$SCRATCH/info" || fail "font dependency missing"
+grep -q "^ Depends: .*hunspell-pl" "$SCRATCH/info" || fail "dictionary dependency missing"
 dpkg-deb --contents "$DEB" >"$SCRATCH/contents"
 for f in ./usr/bin/werdana ./usr/bin/rubrika ./usr/bin/werdana-cli ./usr/share/werdana/wyrazy.txt \
   ./usr/share/applications/pl.velmor.Werdana.desktop ./usr/share/applications/pl.velmor.Rubrika.desktop \
