@@ -61,7 +61,7 @@ int RunSummary(const QStringList &arguments)
     const QString text = ComposeSummary(choice, *group, *assessment, *student, Cfg().odmieniajImie);
 
     TRvProject project(QStringLiteral("raporty.rav"));
-    const QString projectPath = ProgramFolder() + project.fileName();
+    const QString projectPath = ProgramDataFolder() + project.fileName();
     try {
         project.open(projectPath);
     } catch (const WerdanaError &e) {

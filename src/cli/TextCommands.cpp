@@ -83,7 +83,7 @@ int RunSpellcheck(const QStringList &arguments)
     SpellChecker checker(OpenPolishDictionary(), UserWordList());
     if (!checker.hasDictionary())
         return Fail(MissingDictionaryMessage());
-    checker.setProgramWords(ProgramWords(ProgramFolder()));
+    checker.setProgramWords(ProgramWords(ProgramDataFolder()));
 
     JsonWriter json;
     json.beginArray();

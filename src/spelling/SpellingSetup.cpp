@@ -40,7 +40,7 @@ QString StartSpellChecking(std::unique_ptr<SpellChecker> &holder)
     words.load();
     holder = std::make_unique<SpellChecker>(OpenPolishDictionary(), std::move(words));
     holder->setEnabled(Cfg().sprawdzajPisownie);
-    holder->setProgramWords(ProgramWords(ProgramFolder()));
+    holder->setProgramWords(ProgramWords(ProgramDataFolder()));
     SpellChecker::setInstance(holder.get());
     if (holder->hasDictionary())
         return {};
