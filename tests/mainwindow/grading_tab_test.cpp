@@ -191,7 +191,7 @@ TEST_F(GradingTabTest, TheListOfANotAssessedElementTakesNoFocusAndNoCommand)
     selectNode(top());
     ExpressionListView *list = tab.expressionList();
     list->setFocus();
-    list->setCurrentIndex(tab.expressionModel()->index(0));
+    list->setCurrentIndex(tab.expressionModel()->index(1));
     QApplication::processEvents();
     ASSERT_EQ(dispatch.focusedControl(), EditControl::ExpressionList);
     ASSERT_EQ(dispatch.state(), (EditCommandState{true, true, true, false}));

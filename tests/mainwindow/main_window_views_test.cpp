@@ -6,6 +6,7 @@
 #include "auxiliary/TipsOfTheDay.h"
 #include "group/GroupDocument.h"
 #include "interchange/SouExport.h"
+#include "certificate/ui/CertificateView.h"
 #include "mainwindow/certificate/CertificatePrintCommands.h"
 #include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/grading/AssessmentPanel.h"

@@ -136,6 +136,12 @@ void GradingTab::buildLayout()
     auto *recommendationsPanel =
         panel(this, {captionFor(QStringLiteral("&Zalecenia"), m_recommendations, this)}, m_recommendations);
 
+    // The requirements and recommendations may be made as low as one line
+    // (their stored heights start small), not as low as a scroll area likes.
+    const int oneLine = fontMetrics().height() + 8;
+    m_requirements->setMinimumHeight(oneLine);
+    m_recommendations->setMinimumHeight(oneLine);
+
     m_rightSplit = new QSplitter(Qt::Vertical, this);
     m_rightSplit->setObjectName(QStringLiteral("PodzialPrawy"));
     m_rightSplit->addWidget(requirementsPanel);
