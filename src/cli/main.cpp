@@ -9,6 +9,7 @@
 #include "TransferCommands.h"
 #include "UczCommands.h"
 #include "SouCommands.h"
+#include "SummaryCommand.h"
 
 #include "core/Heap.h"
 #include "core/Support.h"
@@ -46,6 +47,11 @@ const CliCommand commands[] = {
         "wypisuje raporty projektu raportów jako JSON albo drukuje raport z danymi grupy do pliku PDF lub pliku "
         "wydruku NDR (PROJEKT to nazwa pliku obok programu albo ścieżka)",
         &RunReport},
+    {"summary", "GRUPA --assessment N --student N [--sections LISTA] [--frame] --out PLIK.pdf",
+        "drukuje do pliku PDF zestawienie ucznia ułożone z wybranych pozycji (LISTA: podpisy pozycji z zakładki "
+        "Zestawienie rozdzielone przecinkami, domyślnie wszystkie), w miejscu strony zapisanym w ustawieniach; "
+        "--frame dodaje ramkę",
+        &RunSummary},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",

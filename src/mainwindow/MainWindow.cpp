@@ -20,6 +20,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
+#include "mainwindow/summary/SummaryTab.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/models/EditDispatch.h"
 #include "mainwindow/models/GroupFileRules.h"
@@ -133,6 +134,10 @@ void MainWindow::buildViews()
     });
 
     m_reports = new ReportSystem(this);
+
+    m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
+    m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
+    setTabPage(TabZestawienie, m_summaryTab);
 }
 
 void MainWindow::connectViews()
@@ -149,6 +154,7 @@ void MainWindow::connectViews()
     });
 
     m_fileCommands->commitPendingEdits = [this] {
+        m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };
@@ -184,6 +190,7 @@ void MainWindow::finishStart()
     m_started = true;
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
+    m_summaryTab->updateEnabling();
 }
 
 CertificateTab &MainWindow::certificateTab()
@@ -451,6 +458,7 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
     m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
     m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
+    m_summaryTab->setReportArea(layout.raport);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -469,6 +477,7 @@ MainWindowLayout MainWindow::currentLayout() const
     layout.podzialOceny = m_gradingTab->schemeTreeWidth();
     layout.podzialWymagan = m_gradingTab->requirementsHeight();
     layout.podzialZalecen = m_gradingTab->recommendationsHeight();
+    layout.raport = m_summaryTab->reportArea();
     return layout;
 }
 
@@ -486,6 +495,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
     SaveRecentFiles(MainConfig(), m_recent);
+    Cfg().drukujRaportZRamka = m_summaryTab->frame();
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

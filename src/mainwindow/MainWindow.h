@@ -36,6 +36,7 @@ class ReportSystem;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
+class SummaryTab;
 class ToolCommands;
 struct ConfigChanges;
 
@@ -58,6 +59,7 @@ public:
     // the window's first paint (see finishStart).
     CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
+    SummaryTab &summaryTab() const { return *m_summaryTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -137,6 +139,7 @@ private:
     StudentCommands *m_studentCommands = nullptr;
     AssessmentPanel *m_assessmentPanel = nullptr;
     GradingTab *m_gradingTab = nullptr;
+    SummaryTab *m_summaryTab = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
