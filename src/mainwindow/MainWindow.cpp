@@ -181,7 +181,14 @@ void MainWindow::connectViews()
     };
     m_fileCommands->editGroupData = [this] { return m_studentCommands->editGroupData(); };
     m_fileCommands->openUczFile = [this](const QString &path) { m_interchange->openUczForView(path); };
-    m_fileCommands->openSouFile = [this](const QString &path) { m_interchange->openSouAsNewGroup(path); };
+    m_fileCommands->openSouFile = [this](const QString &path) {
+        m_interchange->openSouAsNewGroup(path);
+        // The new group's certificates, unless the teacher works on grade
+        // sheets; then the group's name and assessor.
+        if (m_tabs->currentIndex() != TabArkusz)
+            m_tabs->setCurrentIndex(TabSwiadectwo);
+        m_studentCommands->editGroupData();
+    };
     m_fileCommands->importUczOfOldGroup = [this](const QString &) { m_interchange->importUczAfterOpen(); };
 }
 
@@ -480,6 +487,9 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
         setGeometry(layout.placement);
     m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
+    m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
+    m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
+    m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
     m_summaryTab->setReportArea(layout.raport);
 }
 
@@ -496,6 +506,9 @@ MainWindowLayout MainWindow::currentLayout() const
     }
     layout.podzial = m_split->sizes().value(0, layout.podzial);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
+    layout.podzialOceny = m_gradingTab->schemeTreeWidth();
+    layout.podzialWymagan = m_gradingTab->requirementsHeight();
+    layout.podzialZalecen = m_gradingTab->recommendationsHeight();
     layout.raport = m_summaryTab->reportArea();
     return layout;
 }
