@@ -27,11 +27,13 @@ class CertificateFillCommands;
 class CertificateTab;
 class EditDispatch;
 class FileCommands;
+class GradeSheetTab;
 class GradingTab;
 class GroupDocument;
 class InterchangeCommands;
 class LeftPanel;
 class MainActions;
+class PersonalDataReport;
 class ReportSystem;
 class StudentChooser;
 class StudentCommands;
@@ -58,6 +60,8 @@ public:
     // the window's first paint (see finishStart).
     CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
+    GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
+    PersonalDataReport &personalDataReport() const { return *m_personalData; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -140,7 +144,10 @@ private:
     CertificateFillCommands *m_fillCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
+    GradeSheetTab *m_gradeSheetTab = nullptr;
+    PersonalDataReport *m_personalData = nullptr;
     std::unique_ptr<StudentChooser> m_printChooser;
+    std::unique_ptr<StudentChooser> m_sheetChooser;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QAction *m_serialPrintPlace = nullptr;

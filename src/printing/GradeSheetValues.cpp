@@ -55,7 +55,7 @@ QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen 
         if (data && (resolution.isEmpty() || (options.automaticResolutionDate && IsGeneratedResolution(resolution)))) {
             const QString ending = student->sex == SexFemale ? QStringLiteral("a")
                 : student->sex == SexMale                     ? QStringLiteral("y")
-                                                              : QStringLiteral("y/a");
+                                                              : QStringLiteral("y(a)");
             resolution = ResolutionStart + a("uchwala_rady_dnia") + QLatin1Char(' ') + a("uchwala_rady_rok")
                 + QStringLiteral(" roku ") + b("nie_otrzymal") + QStringLiteral("promowan") + ending
                 + QStringLiteral(" do klasy ") + a("promocja_do_klasy");
