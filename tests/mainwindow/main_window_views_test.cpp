@@ -80,13 +80,15 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEksport")), (QStringList{"EksportujSOU", "EksportujSMT"}));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
         (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
-    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")), QStringList{"actEdytujDaneGrupy"});
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")),
+        (QStringList{"actEdytujDaneGrupy", "actDrukujRaportDanychOsobowych"}));
+    EXPECT_EQ(window.tabs()->widget(MainWindow::TabArkusz), &window.gradeSheetTab());
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuNarzedzia")),
         (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));
     EXPECT_TRUE(menuCommands(window, QStringLiteral("MenuPomoc")).contains(QStringLiteral("actPoradaDnia")));
 
     // The certificate tab is made once the window has painted; its serial
-    // printing then stands in "&Plik" before the import.
+    // printing then stands in "&Plik" before the grade sheets' and the import.
     EXPECT_TRUE(QTest::qWaitFor(
         [this] {
             return window.tabs()->widget(MainWindow::TabSwiadectwo)->objectName() == QLatin1String("CertificateTab");
@@ -96,7 +98,8 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     const qsizetype serial = file.indexOf(QStringLiteral("DrukujSeryjnieDuplex"));
     ASSERT_GE(serial, 0) << file.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(file.value(serial + 1), QStringLiteral("DrukujSeryjniePierwszeStrony"));
-    EXPECT_EQ(file.value(serial + 2), QStringLiteral("MenuImport"));
+    EXPECT_EQ(file.value(serial + 2), QStringLiteral("DrukujArkuszeSeryjnie"));
+    EXPECT_EQ(file.value(serial + 3), QStringLiteral("MenuImport"));
 
     // Without a group nothing can be added, edited or imported.
     for (QAction *action : {window.actions().Dodaj, window.actions().Edytuj, window.actions().Usun,
