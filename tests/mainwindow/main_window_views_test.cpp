@@ -2,12 +2,15 @@
 #include "WidgetTestApp.h"
 
 #include "core/Win1250.h"
+#include "group/CertificateValues.h"
 #include "group/GroupDocument.h"
 #include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/students/models/StudentTreeModel.h"
 
@@ -19,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -200,4 +204,28 @@ TEST_F(MainWindowViewsTest, EveryControlHasAName)
                 << control->objectName().toStdString();
         }
     }
+}
+
+TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBeforeTheGroupCloses)
+{
+    const QString path = e.env.file(QStringLiteral("klasa.wdn"));
+    ASSERT_TRUE(QFile::copy(ExampleClassPath(), path));
+    ASSERT_TRUE(window.openFile(path));
+    TOcena *assessment = window.document().currentAssessment();
+    ASSERT_NE(assessment, nullptr);
+    window.document().setCurrentStudent(window.document().group()->students.front().get());
+    window.tabs()->setCurrentIndex(MainWindow::TabArkusz);
+    auto *klasa = window.gradeSheetTab().findChild<QLineEdit *>(QStringLiteral("klasa"));
+    ASSERT_NE(klasa, nullptr);
+    ASSERT_TRUE(klasa->isEnabled());
+    klasa->selectAll();
+    QTest::keyClicks(klasa, QStringLiteral("2b"));
+    const std::int32_t numer = assessment->Numer;
+
+    // Still on the tab: closing asks to save what was typed, and saves it.
+    messages.answers.push_back(MessageResult::Yes);
+    ASSERT_TRUE(window.fileCommands().closeGroup());
+    ASSERT_EQ(messages.shown.size(), 1);
+    const std::unique_ptr<TWerdana> saved = LoadGroupFile(path);
+    EXPECT_EQ(FromWin1250(GetValue(saved->findAssessment(numer)->values, "arkusz_klasa")), QStringLiteral("2b"));
 }
