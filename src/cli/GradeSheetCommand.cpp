@@ -104,7 +104,8 @@ int RunGradeSheet(const QStringList &arguments)
         return Fail(QStringLiteral("W pliku %1 nie ma oceny o numerze %2.").arg(groupPath).arg(*assessmentNumer));
     if (all) {
         const std::vector<ChooserEntry> entries = StudentChooserEntries(*group);
-        for (const ChooserOrder::Item &item : ChooserOrder(entries).items())
+        const ChooserOrder order(entries);
+        for (const ChooserOrder::Item &item : order.items())
             series.students.push_back(group->students[std::size_t(item.index)].get());
     } else {
         const TUczen *student = group->findStudent(*studentNumer);

@@ -82,7 +82,7 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    QStringList printedTexts() const
+    QStringList printedTexts()
     {
         QStringList texts;
         if (const auto document = reports.engine().lastDocument())

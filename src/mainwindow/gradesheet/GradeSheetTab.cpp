@@ -460,7 +460,8 @@ void GradeSheetTab::printSeries()
     series.options = options();
     series.klasa = m_klasa->text();
     series.serialNames = Cfg().idUczniowNaSeriachArkuszy;
-    for (const ChooserOrder::Item &item : ChooserOrder(entries).items())
+    const ChooserOrder order(entries);
+    for (const ChooserOrder::Item &item : order.items())
         if (m_chooser->isChosen(item.index))
             series.students.push_back(group->students[std::size_t(item.index)].get());
     if (series.students.empty())
