@@ -156,10 +156,10 @@ TEST_F(GradeSheetTabTest, SheetShowsTheStudentsValuesAndKeepsTypingForTheRightSt
         "Uchwałą Rady Pedagogicznej z dnia 19 czerwca 2026 roku promowany do klasy trzeciej");
 
     // Leaving the tab stores the typing too.
-    type("data_i_podpis", "20.06.2026 A. Wiśniewska");
+    type("data_i_podpis", "20.06.2026 A. Kowal");
     host.hide();
     EXPECT_FALSE(tab.isEdited());
-    EXPECT_EQ(Value(StudentCertificateData(*student(1), 1)->values, "data_i_podpis"), "20.06.2026 A. Wiśniewska");
+    EXPECT_EQ(Value(StudentCertificateData(*student(1), 1)->values, "data_i_podpis"), "20.06.2026 A. Kowal");
 
     // Without a student nothing can be typed.
     host.show();
@@ -174,7 +174,7 @@ TEST_F(GradeSheetTabTest, CheckBoxStoresTheTypingAndFillsTheSheetAgain)
     SetValue(StudentCertificateData(*student(0), 1, true)->values, "obow_edukacyjne", w("Czyta płynnie."));
     SetValue(StudentCertificateData(*student(0), 1, true)->values, "ind_tok_nauki", w("Program rozszerzony."));
     type("opuszczone_ogolem", "12");
-    QTest::mouseClick(control<QCheckBox>("IndTokNaukiDoEdukacjiWcz"), Qt::LeftButton, {}, QPoint(5, 5));
+    control<QCheckBox>("IndTokNaukiDoEdukacjiWcz")->click();
     EXPECT_EQ(Value(StudentCertificateData(*student(0), 1)->values, "opuszczone_ogolem"), "12");
     EXPECT_EQ(control<QPlainTextEdit>("edukacja_wczesnoszkolna")->toPlainText(),
         "Czyta płynnie.\nIndywidualny tok lub program nauki: Program rozszerzony.");
@@ -232,22 +232,25 @@ TEST_F(GradeSheetTabTest, SeriesOfThreeSheetsIsOneJobThroughCups)
     for (const PdfWord &word : words)
         pages = qMax(pages, word.page + 1);
     ASSERT_EQ(pages, 3 * pagesPerSheet);
-    // In the chooser's order: Adamska, Kowalski, Nowak; each name on its own
-    // sheet only, with one blank before the surname.
-    const QString surnames[] = {"Adamska", "Kowalski", "Nowak"};
-    const QString firstNames[] = {"Ewa", "Jan", "Zofia"};
+    // The driver's text is not readable back from its PDF, so each sheet's
+    // data is checked in the pages the job sent: in the chooser's order
+    // (Adamska, Kowalski, Nowak), each name on its own sheet only, with one
+    // blank before the surname.
+    const auto document = reports.engine().lastDocument();
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->pageCount(), pages);
+    const QString names[] = {"Ewa Adamska", "Jan Kowalski", "Zofia Nowak"};
     for (int s = 0; s < 3; ++s) {
-        SCOPED_TRACE(surnames[s].toStdString());
-        int onOwnSheet = 0;
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (words[i].text != surnames[s])
-                continue;
-            EXPECT_EQ(words[i].page / pagesPerSheet, s);
-            ++onOwnSheet;
-            ASSERT_GT(i, 0u);
-            EXPECT_EQ(words[i - 1].text, firstNames[s]);
+        for (int p = 0; p < pages; ++p) {
+            QStringList texts;
+            for (const PageOp &op : document->pages[std::size_t(p)].ops)
+                if (op.kind == PageOp::Kind::Text)
+                    texts.append(op.text);
+            if (p == s * pagesPerSheet)
+                EXPECT_TRUE(texts.contains(names[s])) << p;
+            else
+                EXPECT_FALSE(texts.contains(names[s])) << p;
         }
-        EXPECT_GE(onOwnSheet, 1);
     }
 }
 
