@@ -10,6 +10,7 @@
 #include "TransferCommands.h"
 #include "UczCommands.h"
 #include "SouCommands.h"
+#include "SummaryCommand.h"
 
 #include "core/Heap.h"
 #include "core/Support.h"
@@ -54,6 +55,11 @@ const CliCommand commands[] = {
         "uczniów) tak, jak zakładka \"Arkusz ocen\" (--report: arkusz z projektu arkusze.rav, --font: czcionka "
         "tekstów nauczyciela); tekst, który nie mieści się w polu arkusza, wymienia na standardowym wyjściu błędów",
         &RunGradeSheet},
+    {"summary", "GRUPA --assessment N --student N [--sections LISTA] [--frame] --out PLIK.pdf",
+        "drukuje do pliku PDF zestawienie ucznia ułożone z wybranych pozycji (LISTA: podpisy pozycji z zakładki "
+        "Zestawienie rozdzielone przecinkami, domyślnie wszystkie), w miejscu strony zapisanym w ustawieniach; "
+        "--frame dodaje ramkę",
+        &RunSummary},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",

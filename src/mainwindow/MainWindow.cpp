@@ -22,6 +22,7 @@
 #include "mainwindow/students/PersonalDataReport.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
+#include "mainwindow/summary/SummaryTab.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/models/EditDispatch.h"
 #include "mainwindow/models/GroupFileRules.h"
@@ -141,6 +142,9 @@ void MainWindow::buildViews()
     m_gradeSheetTab->setStudentChooser(m_sheetChooser.get());
     setTabPage(TabArkusz, m_gradeSheetTab);
     m_personalData = new PersonalDataReport(*m_document, *m_reports, this);
+    m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
+    m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
+    setTabPage(TabZestawienie, m_summaryTab);
 }
 
 void MainWindow::connectViews()
@@ -158,6 +162,7 @@ void MainWindow::connectViews()
 
     m_fileCommands->commitPendingEdits = [this] {
         m_gradeSheetTab->commitEdits();
+        m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };
@@ -187,6 +192,7 @@ void MainWindow::finishStart()
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
     m_gradeSheetTab->projectsOpened();
+    m_summaryTab->updateEnabling();
 }
 
 CertificateTab &MainWindow::certificateTab()
@@ -454,6 +460,7 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
         setGeometry(layout.placement);
     m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
+    m_summaryTab->setReportArea(layout.raport);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -469,6 +476,7 @@ MainWindowLayout MainWindow::currentLayout() const
     }
     layout.podzial = m_split->sizes().value(0, layout.podzial);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
+    layout.raport = m_summaryTab->reportArea();
     return layout;
 }
 
@@ -486,6 +494,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
     SaveRecentFiles(MainConfig(), m_recent);
+    Cfg().drukujRaportZRamka = m_summaryTab->frame();
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

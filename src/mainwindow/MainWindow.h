@@ -38,6 +38,7 @@ class ReportSystem;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
+class SummaryTab;
 class ToolCommands;
 struct ConfigChanges;
 
@@ -62,6 +63,7 @@ public:
     GradingTab &gradingTab() const { return *m_gradingTab; }
     GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
     PersonalDataReport &personalDataReport() const { return *m_personalData; }
+    SummaryTab &summaryTab() const { return *m_summaryTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -141,6 +143,7 @@ private:
     StudentCommands *m_studentCommands = nullptr;
     AssessmentPanel *m_assessmentPanel = nullptr;
     GradingTab *m_gradingTab = nullptr;
+    SummaryTab *m_summaryTab = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
