@@ -3,6 +3,7 @@
 #include "CliCommon.h"
 #include "FileCommands.h"
 #include "FillCommand.h"
+#include "GradeSheetCommand.h"
 #include "RenderCommand.h"
 #include "ReportCommand.h"
 #include "SettingOverrides.h"
@@ -48,6 +49,13 @@ const CliCommand commands[] = {
         "wypisuje raporty projektu raportów jako JSON albo drukuje raport z danymi grupy do pliku PDF lub pliku "
         "wydruku NDR (PROJEKT to nazwa pliku obok programu albo ścieżka)",
         &RunReport},
+    {"gradesheet",
+        "GRUPA --assessment N (--student N | --all) [--report \"PEŁNA NAZWA\"] [--font \"NAZWA,ROZMIAR\"] "
+        "--out PLIK.pdf",
+        "drukuje do pliku PDF arkusz ocen ucznia albo serię arkuszy wszystkich uczniów (w kolejności okna wyboru "
+        "uczniów) tak, jak zakładka \"Arkusz ocen\" (--report: arkusz z projektu arkusze.rav, --font: czcionka "
+        "tekstów nauczyciela); tekst, który nie mieści się w polu arkusza, wymienia na standardowym wyjściu błędów",
+        &RunGradeSheet},
     {"summary", "GRUPA --assessment N --student N [--sections LISTA] [--frame] --out PLIK.pdf",
         "drukuje do pliku PDF zestawienie ucznia ułożone z wybranych pozycji (LISTA: podpisy pozycji z zakładki "
         "Zestawienie rozdzielone przecinkami, domyślnie wszystkie), w miejscu strony zapisanym w ustawieniach; "

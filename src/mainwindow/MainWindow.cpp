@@ -22,9 +22,11 @@
 #include "spelling/SpellingSetup.h"
 #include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
+#include "mainwindow/students/PersonalDataReport.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/summary/SummaryTab.h"
@@ -156,6 +158,11 @@ void MainWindow::buildViews()
 
     m_reports = new ReportSystem(this);
 
+    m_gradeSheetTab = new GradeSheetTab(*m_document, *m_reports, m_tabs);
+    m_sheetChooser = std::make_unique<TWybierzUczniow>(this);
+    m_gradeSheetTab->setStudentChooser(m_sheetChooser.get());
+    setTabPage(TabArkusz, m_gradeSheetTab);
+    m_personalData = new PersonalDataReport(*m_document, *m_reports, this);
     m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
     m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
     setTabPage(TabZestawienie, m_summaryTab);
@@ -175,6 +182,7 @@ void MainWindow::connectViews()
     });
 
     m_fileCommands->commitPendingEdits = [this] {
+        m_gradeSheetTab->commitEdits();
         m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
@@ -211,6 +219,7 @@ void MainWindow::finishStart()
     m_started = true;
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
+    m_gradeSheetTab->projectsOpened();
     m_summaryTab->updateEnabling();
 }
 
@@ -236,7 +245,7 @@ void MainWindow::buildCertificateTab()
     // Serial printing of certificates belongs to the certificate tab.
     for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
         if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
-            m_fileMenu->insertAction(m_serialPrintPlace, print);
+            m_fileMenu->insertAction(m_gradeSheetTab->serialPrintAction(), print);
     // Copying the texts for the e-register sits with the filling commands.
     for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
         if (menu->title() == QStringLiteral("W&ypełnianie")) {
@@ -303,7 +312,9 @@ void MainWindow::buildMenus()
     m_fileMenu->addActions({a.PlikNowy, a.PlikOtworz, a.OtworzZDyskietki, a.PlikZapisz, a.PlikZapiszJako,
         a.ZapiszNaDyskietke, a.WyslijMailem, a.PlikZamknij});
     m_fileMenu->addSeparator();
-    // The certificate tab's serial printing goes here when the tab is made.
+    // The certificate tab's serial printing goes here, before the grade
+    // sheets', when the tab is made.
+    m_fileMenu->addAction(m_gradeSheetTab->serialPrintAction());
     m_serialPrintPlace = m_fileMenu->addSeparator();
     QMenu *import = m_fileMenu->addMenu(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("MenuImport"));
@@ -325,6 +336,7 @@ void MainWindow::buildMenus()
     QMenu *group = menuBar()->addMenu(QStringLiteral("&Grupa"));
     group->setObjectName(QStringLiteral("MenuGrupa"));
     group->addAction(a.actEdytujDaneGrupy);
+    group->addAction(m_personalData->action());
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
     tools->setObjectName(QStringLiteral("MenuNarzedzia"));

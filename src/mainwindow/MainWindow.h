@@ -28,11 +28,13 @@ class CertificateTab;
 class DescriptiveTextCommands;
 class EditDispatch;
 class FileCommands;
+class GradeSheetTab;
 class GradingTab;
 class GroupDocument;
 class InterchangeCommands;
 class LeftPanel;
 class MainActions;
+class PersonalDataReport;
 class ReportSystem;
 class StudentChooser;
 class StudentCommands;
@@ -60,6 +62,8 @@ public:
     // the window's first paint (see finishStart).
     CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
+    GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
+    PersonalDataReport &personalDataReport() const { return *m_personalData; }
     SummaryTab &summaryTab() const { return *m_summaryTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
@@ -151,7 +155,10 @@ private:
     DescriptiveTextCommands *m_textCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
+    GradeSheetTab *m_gradeSheetTab = nullptr;
+    PersonalDataReport *m_personalData = nullptr;
     std::unique_ptr<StudentChooser> m_printChooser;
+    std::unique_ptr<StudentChooser> m_sheetChooser;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QAction *m_serialPrintPlace = nullptr;

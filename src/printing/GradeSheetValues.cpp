@@ -52,10 +52,12 @@ QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen 
     if (student) {
         v.insert(QStringLiteral("nr_dziennika"), FromWin1250(student->pd(PdNrWDzienniku)));
         QString resolution = b("uchwala_rady");
-        if (data && (resolution.isEmpty() || (options.automaticResolutionDate && IsGeneratedResolution(resolution)))) {
+        // A student with no certificate data yet reads as one whose values
+        // are all empty.
+        if (assessment && (resolution.isEmpty() || (options.automaticResolutionDate && IsGeneratedResolution(resolution)))) {
             const QString ending = student->sex == SexFemale ? QStringLiteral("a")
                 : student->sex == SexMale                     ? QStringLiteral("y")
-                                                              : QStringLiteral("y/a");
+                                                              : QStringLiteral("y(a)");
             resolution = ResolutionStart + a("uchwala_rady_dnia") + QLatin1Char(' ') + a("uchwala_rady_rok")
                 + QStringLiteral(" roku ") + b("nie_otrzymal") + QStringLiteral("promowan") + ending
                 + QStringLiteral(" do klasy ") + a("promocja_do_klasy");

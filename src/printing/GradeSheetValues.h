@@ -30,6 +30,7 @@ bool IsGeneratedResolution(const QString &text);
 // The values of the sheet. klasa is the value the class field had before
 // (kept when the assessment says nothing of the class). Without a student
 // the student's values are empty; without an assessment only klasa stays.
+// The resolution of a student whose sex is unset reads "promowany(a)".
 QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen *student, const QString &klasa,
     const GradeSheetOptions &options);
 

@@ -23,7 +23,9 @@ struct ReportBand
 {
     BandKind kind = BandKind::Detail;
     QString name;
-    QString connection; // detail bands: the data connection whose rows it repeats
+    // Detail bands: the data connection whose rows it repeats. Title bands:
+    // the connection whose rows it heads; it prints only when there are any.
+    QString connection;
     double height = 5;  // mm; a band grows when its memos need more room
     std::vector<ReportComponent> components; // placed relative to the band's top-left
 };

@@ -377,6 +377,10 @@ struct ReportLayout::Impl
             // header (a list's heading above its column headings).
             while (!m_source && !m_pending && m_item < m_sequence.size() && m_sequence[m_item]->kind == BandKind::Title
                 && leadingTitle(m_item)) {
+                if (!headsRows(*m_sequence[m_item])) {
+                    ++m_item;
+                    continue;
+                }
                 const BandInstance title = m_impl.instance(*m_sequence[m_item], nullptr);
                 const double h = m_impl.heightOf(title);
                 m_impl.draw(title, area.left(), y, h);
@@ -426,12 +430,28 @@ struct ReportLayout::Impl
             return true;
         }
 
+        // A title band that names a connection heads that connection's rows:
+        // without a row to print it is left out.
+        bool headsRows(const ReportBand &band) const
+        {
+            if (band.kind != BandKind::Title || band.connection.isEmpty())
+                return true;
+            TRvCustomConnection *connection = m_impl.inputs.connections.value(band.connection);
+            if (!connection)
+                return false;
+            RowSource probe(*connection);
+            RowValues row;
+            return probe.next(row);
+        }
+
         std::optional<BandInstance> nextInstance()
         {
             while (m_item < m_sequence.size()) {
                 const ReportBand &band = *m_sequence[m_item];
                 if (band.kind != BandKind::Detail) {
                     ++m_item;
+                    if (!headsRows(band))
+                        continue;
                     return m_impl.instance(band, nullptr);
                 }
                 if (!m_source) {

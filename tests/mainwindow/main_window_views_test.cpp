@@ -4,6 +4,7 @@
 #include "core/Win1250.h"
 #include "auxiliary/KonfiguracjaForm.h"
 #include "auxiliary/TipsOfTheDay.h"
+#include "group/CertificateValues.h"
 #include "group/GroupDocument.h"
 #include "interchange/SouExport.h"
 #include "certificate/ui/CertificateView.h"
@@ -14,7 +15,8 @@
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/certificate/CertificateTab.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/students/models/StudentTreeModel.h"
 
@@ -26,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,7 +125,9 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
         window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
         (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
-    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")), QStringList{"actEdytujDaneGrupy"});
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")),
+        (QStringList{"actEdytujDaneGrupy", "actDrukujRaportDanychOsobowych"}));
+    EXPECT_EQ(window.tabs()->widget(MainWindow::TabArkusz), &window.gradeSheetTab());
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuNarzedzia")),
         (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));
     const QStringList help = menuCommands(window, QStringLiteral("MenuPomoc"));
@@ -130,7 +135,7 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     EXPECT_EQ(help.indexOf(QStringLiteral("PobierzAktualizacje")), help.indexOf(QStringLiteral("actPoradaDnia")) + 1);
 
     // The certificate tab is made once the window has painted; its serial
-    // printing then stands in "&Plik" before the import.
+    // printing then stands in "&Plik" before the grade sheets' and the import.
     EXPECT_TRUE(QTest::qWaitFor(
         [this] {
             return window.tabs()->widget(MainWindow::TabSwiadectwo)->objectName() == QLatin1String("CertificateTab");
@@ -140,7 +145,8 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     const qsizetype serial = file.indexOf(QStringLiteral("DrukujSeryjnieDuplex"));
     ASSERT_GE(serial, 0) << file.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(file.value(serial + 1), QStringLiteral("DrukujSeryjniePierwszeStrony"));
-    EXPECT_EQ(file.value(serial + 2), QStringLiteral("MenuImport"));
+    EXPECT_EQ(file.value(serial + 2), QStringLiteral("DrukujArkuszeSeryjnie"));
+    EXPECT_EQ(file.value(serial + 3), QStringLiteral("MenuImport"));
     // Copying the texts for the e-register is on the certificate tab's tool bar.
     EXPECT_TRUE(window.certificateTab().toolBar()->actions().contains(
         window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
@@ -350,4 +356,28 @@ TEST_F(MainWindowViewsTest, EveryControlHasAName)
                 << control->objectName().toStdString();
         }
     }
+}
+
+TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBeforeTheGroupCloses)
+{
+    const QString path = e.env.file(QStringLiteral("klasa.wdn"));
+    ASSERT_TRUE(QFile::copy(ExampleClassPath(), path));
+    ASSERT_TRUE(window.openFile(path));
+    TOcena *assessment = window.document().currentAssessment();
+    ASSERT_NE(assessment, nullptr);
+    window.document().setCurrentStudent(window.document().group()->students.front().get());
+    window.tabs()->setCurrentIndex(MainWindow::TabArkusz);
+    auto *klasa = window.gradeSheetTab().findChild<QLineEdit *>(QStringLiteral("klasa"));
+    ASSERT_NE(klasa, nullptr);
+    ASSERT_TRUE(klasa->isEnabled());
+    klasa->selectAll();
+    QTest::keyClicks(klasa, QStringLiteral("2b"));
+    const std::int32_t numer = assessment->Numer;
+
+    // Still on the tab: closing asks to save what was typed, and saves it.
+    messages.answers.push_back(MessageResult::Yes);
+    ASSERT_TRUE(window.fileCommands().closeGroup());
+    ASSERT_EQ(messages.shown.size(), 1);
+    const std::unique_ptr<TWerdana> saved = LoadGroupFile(path);
+    EXPECT_EQ(FromWin1250(GetValue(saved->findAssessment(numer)->values, "arkusz_klasa")), QStringLiteral("2b"));
 }
