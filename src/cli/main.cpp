@@ -6,6 +6,7 @@
 #include "RenderCommand.h"
 #include "ReportCommand.h"
 #include "SettingOverrides.h"
+#include "StatisticsCommand.h"
 #include "TransferCommands.h"
 #include "UczCommands.h"
 #include "SouCommands.h"
@@ -46,6 +47,11 @@ const CliCommand commands[] = {
         "wypisuje raporty projektu raportów jako JSON albo drukuje raport z danymi grupy do pliku PDF lub pliku "
         "wydruku NDR (PROJEKT to nazwa pliku obok programu albo ścieżka)",
         &RunReport},
+    {"statistics", "GRUPA --assessment N --element ŚCIEŻKA [--student N] --json",
+        "wypisuje jako JSON statystykę zaznaczonych wyrażeń w gałęzi schematu, tak jak pokazuje ją zakładka "
+        "Statystyka (ŚCIEŻKA to nazwy elementu i jego przodków oddzielone znakiem /, od najwyższego; z --student "
+        "tylko wiersz tego ucznia i wiersz całej grupy)",
+        &RunStatistics},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",

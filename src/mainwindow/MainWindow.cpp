@@ -16,6 +16,8 @@
 #include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/GroupPrintCommands.h"
+#include "mainwindow/statistics/StatisticsTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/students/StudentCommands.h"
@@ -118,6 +120,9 @@ void MainWindow::buildViews()
     m_gradingTab = new GradingTab(*m_document, *m_dispatch, m_tabs);
     setTabPage(TabOceny, m_gradingTab);
 
+    m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
+    setTabPage(TabStatystyka, m_statisticsTab);
+
     m_fillCommands = new CertificateFillCommands(*m_document, this);
 
     m_interchange = new InterchangeCommands(*m_document, this,
@@ -133,6 +138,7 @@ void MainWindow::buildViews()
     });
 
     m_reports = new ReportSystem(this);
+    m_groupPrint = new GroupPrintCommands(*m_document, m_reports->engine(), this);
 }
 
 void MainWindow::connectViews()
@@ -229,6 +235,8 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
         m_gradingTab->refreshExpressions();
     if (changes.wordList)
         LoadDefaultWordsWhenEmpty();
+    if (changes.statisticsColours)
+        m_statisticsTab->update();
     // A certificate tab not made yet reads the settings when it is.
     if (!m_certificateTab)
         return;
@@ -280,6 +288,7 @@ void MainWindow::buildMenus()
     QMenu *group = menuBar()->addMenu(QStringLiteral("&Grupa"));
     group->setObjectName(QStringLiteral("MenuGrupa"));
     group->addAction(a.actEdytujDaneGrupy);
+    group->addActions({m_groupPrint->drukujStatystyki(), m_groupPrint->drukujDaneUczniow()});
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
     tools->setObjectName(QStringLiteral("MenuNarzedzia"));
@@ -441,6 +450,9 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
         setGeometry(layout.placement);
     m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
+    m_statisticsTab->setTreeWidth(layout.podzialStat);
+    m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
+    m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -456,6 +468,9 @@ MainWindowLayout MainWindow::currentLayout() const
     }
     layout.podzial = m_split->sizes().value(0, layout.podzial);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
+    layout.podzialStat = m_statisticsTab->treeWidth();
+    layout.podzialStatInfo = m_statisticsTab->infoHeight();
+    layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
     return layout;
 }
 

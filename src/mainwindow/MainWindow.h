@@ -33,6 +33,8 @@ class InterchangeCommands;
 class LeftPanel;
 class MainActions;
 class ReportSystem;
+class StatisticsTab;
+class GroupPrintCommands;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
@@ -58,6 +60,8 @@ public:
     // the window's first paint (see finishStart).
     CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
+    StatisticsTab &statisticsTab() const { return *m_statisticsTab; }
+    GroupPrintCommands &groupPrintCommands() const { return *m_groupPrint; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -137,6 +141,8 @@ private:
     StudentCommands *m_studentCommands = nullptr;
     AssessmentPanel *m_assessmentPanel = nullptr;
     GradingTab *m_gradingTab = nullptr;
+    StatisticsTab *m_statisticsTab = nullptr;
+    GroupPrintCommands *m_groupPrint = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
