@@ -236,7 +236,7 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
     if (changes.wordList)
         LoadDefaultWordsWhenEmpty();
     if (changes.statisticsColours)
-        m_statisticsTab->update();
+        m_statisticsTab->applySettings();
     // A certificate tab not made yet reads the settings when it is.
     if (!m_certificateTab)
         return;

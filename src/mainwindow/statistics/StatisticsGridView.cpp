@@ -31,7 +31,7 @@ StatisticsGridView::StatisticsGridView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setMouseTracking(true);
     horizontalHeader()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (section == 0 && size > 0)
+        if (section == 0 && size > 0 && !m_resetting)
             m_firstColumnWidth = size;
     });
     verticalHeader()->setDefaultSectionSize(20);
@@ -43,9 +43,13 @@ void StatisticsGridView::setStatisticsModel(StatisticsModel *model)
 {
     m_model = model;
     setModel(model);
+    // The header makes its sections anew on a reset: the students' column
+    // keeps its width through it.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetting = true; });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         m_tracker.reset();
         setColumnWidth(0, m_firstColumnWidth);
+        m_resetting = false;
     });
     setColumnWidth(0, m_firstColumnWidth);
 }

@@ -53,6 +53,7 @@ private:
     StatisticsHint *m_hint = nullptr;
     HintTracker m_tracker;
     int m_firstColumnWidth = 150;
+    bool m_resetting = false;
 };
 
 } // namespace werdana

@@ -15,6 +15,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace werdana {
 
 StatisticsTab::StatisticsTab(GroupDocument &document, QWidget *parent)
@@ -122,6 +124,11 @@ int StatisticsTab::studentColumnWidth() const
 void StatisticsTab::setStudentColumnWidth(int width)
 {
     m_grid->setFirstColumnWidth(width);
+}
+
+void StatisticsTab::applySettings()
+{
+    m_grid->viewport()->update();
 }
 
 void StatisticsTab::rebuildTree()

@@ -41,6 +41,9 @@ public:
     int studentColumnWidth() const;
     void setStudentColumnWidth(int width);
 
+    // Draws the bars again in the level colours of the settings.
+    void applySettings();
+
     // Chooses a branch as selecting its node does (null: the root).
     void selectElement(const TOcenaElementSch *element);
 

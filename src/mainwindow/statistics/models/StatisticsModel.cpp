@@ -53,6 +53,7 @@ void StatisticsModel::setElement(const TOcenaElementSch *element)
 {
     m_assessment = m_document.currentAssessment();
     m_path = m_assessment ? pathOf(*m_assessment, element) : std::vector<std::int32_t>();
+    m_chosen = m_assessment != nullptr && (element == nullptr || !m_path.empty());
     refresh();
 }
 
@@ -61,6 +62,7 @@ void StatisticsModel::clear()
     beginResetModel();
     m_assessment = nullptr;
     m_path.clear();
+    m_chosen = false;
     m_statistics = BranchStatistics();
     endResetModel();
 }
@@ -79,7 +81,8 @@ void StatisticsModel::refresh()
 
 QString StatisticsModel::placeholder() const
 {
-    if (m_document.currentAssessment() && !element())
+    // The root chosen shows nothing; a chosen branch that is gone asks again.
+    if (m_document.currentAssessment() && !element() && !(m_chosen && m_path.empty()))
         return ChooseElement;
     return QString();
 }

@@ -78,6 +78,8 @@ private:
     GroupDocument &m_document;
     const TOcena *m_assessment = nullptr;
     std::vector<std::int32_t> m_path; // Numer of each element from the top
+    // A node was chosen (the root too, which shows nothing).
+    bool m_chosen = false;
     BranchStatistics m_statistics;
 };
 
