@@ -16,14 +16,14 @@ using namespace werdana;
 
 namespace {
 
-struct Run
+struct CliRun
 {
     int exitCode = -1;
     QByteArray out;
     QString err;
 };
 
-Run Cli(const QStringList &args)
+CliRun Cli(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(WERDANA_CLI_PATH), args);
@@ -43,7 +43,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
     const TOcena &assessment = *group->assessments[0];
     const TOcenaElementSch &top = *assessment.elements[0];
     const QString assessmentNumber = QString::number(assessment.Numer);
-    const Run run = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name), "--json"});
+    const CliRun run = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     const QJsonArray columns = json["columns"].toArray();
@@ -81,7 +81,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
 
     // One student's row and the group's.
     const int student = rows[1].toObject()["student"].toInt();
-    const Run one = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name),
+    const CliRun one = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name),
         "--student", QString::number(student), "--json"});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
     const QJsonArray oneRows = QJsonDocument::fromJson(one.out).object()["rows"].toArray();
@@ -92,7 +92,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
     // A nested element by its ancestors' names.
     if (!top.children.empty()) {
         const QString path = FromWin1250(top.name) + '/' + FromWin1250(top.children[0]->name);
-        const Run nested = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", path, "--json"});
+        const CliRun nested = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", path, "--json"});
         EXPECT_EQ(nested.exitCode, 0) << nested.err.toStdString();
     }
 }
@@ -112,7 +112,7 @@ TEST(CliStatistics, WrongCallsAreRefusedInPolish)
         {{"statistics", Example, "--assessment", "1", "--json"}, 2, "--element"},
     };
     for (const auto &c : cases) {
-        const Run run = Cli(c.args);
+        const CliRun run = Cli(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }

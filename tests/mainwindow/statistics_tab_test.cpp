@@ -203,3 +203,25 @@ TEST(StatisticsTabLayout, SplittersAndStudentColumnAreKept)
     EXPECT_EQ(kept.kolumnaUczniow, 175);
     EXPECT_EQ(window.statisticsTab().grid()->columnWidth(0), 175);
 }
+
+// Pictures of the tab to look at: runs only when WERDANA_SCREENSHOTS names
+// a folder.
+TEST(StatisticsTabPictures, ExampleClassAtCommonScreenSizes)
+{
+    const QString folder = qEnvironmentVariable("WERDANA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set WERDANA_SCREENSHOTS to a folder to take the pictures";
+    MainWindowEnv env;
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        MainWindow window;
+        window.setGeometry(QRect(QPoint(0, 0), size));
+        window.show();
+        ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        window.tabs()->setCurrentIndex(MainWindow::TabStatystyka);
+        QApplication::processEvents();
+        StatisticsTab &tab = window.statisticsTab();
+        tab.selectElement(window.document().currentAssessment()->elements[0].get());
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(QStringLiteral("%1/statystyka_%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
+    }
+}

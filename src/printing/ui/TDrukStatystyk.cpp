@@ -30,19 +30,19 @@ TDrukStatystyk::TDrukStatystyk(TRvSystem &engine, const TWerdana &group, const T
     reportLabel->setBuddy(m_reports);
 
     auto *scope = new QGroupBox(this);
-    m_group = new QRadioButton(QStringLiteral("Statystyka całej &grupy"), scope);
-    m_group->setObjectName(QStringLiteral("StatGrupy"));
-    m_group->setAccessibleName(QStringLiteral("Statystyka całej grupy"));
-    m_group->setToolTip(QStringLiteral("Na wydruku zostanie przedstawiona suma osiągnięć uczniów grupy"));
-    m_group->setChecked(true);
-    m_student = new QRadioButton(QStringLiteral("Statystyka tylko aktualnie wybranego &ucznia"), scope);
-    m_student->setObjectName(QStringLiteral("StatUcznia"));
-    m_student->setAccessibleName(QStringLiteral("Statystyka tylko aktualnie wybranego ucznia"));
-    m_student->setToolTip(QStringLiteral("Na wydruku zostaną przedstawione osiągnięcia aktualnie wybranego ucznia"));
-    m_student->setEnabled(student != nullptr);
+    m_groupScope = new QRadioButton(QStringLiteral("Statystyka całej &grupy"), scope);
+    m_groupScope->setObjectName(QStringLiteral("StatGrupy"));
+    m_groupScope->setAccessibleName(QStringLiteral("Statystyka całej grupy"));
+    m_groupScope->setToolTip(QStringLiteral("Na wydruku zostanie przedstawiona suma osiągnięć uczniów grupy"));
+    m_groupScope->setChecked(true);
+    m_studentScope = new QRadioButton(QStringLiteral("Statystyka tylko aktualnie wybranego &ucznia"), scope);
+    m_studentScope->setObjectName(QStringLiteral("StatUcznia"));
+    m_studentScope->setAccessibleName(QStringLiteral("Statystyka tylko aktualnie wybranego ucznia"));
+    m_studentScope->setToolTip(QStringLiteral("Na wydruku zostaną przedstawione osiągnięcia aktualnie wybranego ucznia"));
+    m_studentScope->setEnabled(student != nullptr);
     auto *scopeLayout = new QVBoxLayout(scope);
-    scopeLayout->addWidget(m_group);
-    scopeLayout->addWidget(m_student);
+    scopeLayout->addWidget(m_groupScope);
+    scopeLayout->addWidget(m_studentScope);
 
     auto *note = new QLabel(
         QStringLiteral("Dokument będzie można obejrzeć na podglądzie wydruku, po kliknięciu przycisku \"Drukuj\"."), this);
@@ -105,7 +105,7 @@ void TDrukStatystyk::reportChosen()
 
 std::int32_t TDrukStatystyk::scope() const
 {
-    return m_student->isChecked() && m_currentStudent ? m_currentStudent->Numer : 0;
+    return m_studentScope->isChecked() && m_currentStudent ? m_currentStudent->Numer : 0;
 }
 
 bool TDrukStatystyk::print()

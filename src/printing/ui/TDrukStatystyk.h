@@ -36,8 +36,8 @@ public:
         QWidget *parent);
 
     QComboBox *RodzDok() const { return m_reports; }
-    QRadioButton *StatGrupy() const { return m_group; }
-    QRadioButton *StatUcznia() const { return m_student; }
+    QRadioButton *StatGrupy() const { return m_groupScope; }
+    QRadioButton *StatUcznia() const { return m_studentScope; }
     QPushButton *Drukuj() const { return m_print; }
     TRvProject &project() { return m_project; }
     StatisticsConnection &connection() { return m_connection; }
@@ -56,8 +56,8 @@ private:
     TRvProject m_project{QStringLiteral("statystyka.rav")};
     StatisticsConnection m_connection;
     QComboBox *m_reports;
-    QRadioButton *m_group;
-    QRadioButton *m_student;
+    QRadioButton *m_groupScope;
+    QRadioButton *m_studentScope;
     QPushButton *m_print;
 };
 
