@@ -5,10 +5,12 @@
 #include "CupsPdfQueue.h"
 #include "PrintingTestApp.h"
 #include "TempEnv.h"
+#include "../certificate_tab/PdfWords.h"
 
 #include "core/Support.h"
 #include "core/Win1250.h"
 #include "group/Group.h"
+#include "printing/PdfRenderer.h"
 #include "printing/TRvSystem.h"
 #include "printing/statistics/ElementStatistics.h"
 #include "printing/ui/PrinterOutput.h"
@@ -29,12 +31,12 @@ using namespace werdana;
 
 namespace {
 
-QString PdfText(const QString &path)
+QString Words(const std::vector<PdfWord> &words)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    QStringList texts;
+    for (const PdfWord &word : words)
+        texts.append(word.text);
+    return texts.join(QLatin1Char(' '));
 }
 
 class GroupPrintingTest : public ::testing::Test
@@ -47,6 +49,7 @@ protected:
         ASSERT_TRUE(group);
         ASSERT_FALSE(group->assessments.empty());
         engine.setPrinter(&printer);
+        engine.registerRenderer(&pdfRenderer);
         engine.allowed.setupWindow = false;
         engine.showStatus = false;
         engine.destination = ReportDestination::Printer;
@@ -54,25 +57,51 @@ protected:
         engine.printer.copies = 1;
     }
 
-    // Prints with the click and reads the queue's PDF back.
-    QString printAndRead(QPushButton *print, const QString &base)
+    // Prints with the click twice: into our own PDF (whose text reads back)
+    // and through the queue, whose driver turns the letters into glyph
+    // pictures. The printed pages must match the reference page by page,
+    // and each of the texts must stand where the reference has it. Returns
+    // the reference's words.
+    std::vector<PdfWord> printAndCompare(QPushButton *print, const QString &base, const QStringList &texts)
     {
-        if (!queue.ready())
-            return QString();
+        engine.destination = ReportDestination::File;
+        engine.outputFormat = OutputFormat::Renderer;
+        engine.rendererIndex = 0;
+        engine.outputFileName = env.file(base + QStringLiteral(".pdf"));
+        print->click();
+        const std::vector<PdfWord> reference = ReadPdfWords(engine.outputFileName);
+        EXPECT_FALSE(reference.empty());
+
+        engine.destination = ReportDestination::Printer;
         engine.jobTitle = CupsPdfQueue::uniqueTitle(base);
         print->click();
         const QString pdf = queue.waitForPdf(engine.jobTitle);
         EXPECT_FALSE(pdf.isEmpty()) << "no PDF in " << queue.outputFolder().toStdString();
-        const QString text = PdfText(pdf);
+        if (pdf.isEmpty())
+            return reference;
+        EXPECT_EQ(PdfPageCount(pdf), PdfPageCount(engine.outputFileName));
+        const std::vector<PdfWord> printed = ReadPdfWords(pdf);
+        for (const QString &text : texts) {
+            const auto ref = FindWord(reference, text);
+            EXPECT_TRUE(ref.has_value()) << text.toStdString() << " in " << Words(reference).toStdString();
+            if (!ref)
+                continue;
+            const QPointF at(ref->xMin, (ref->yMin + ref->yMax) / 2);
+            const auto found = WordNear(printed, ref->page, at, int(text.size()));
+            ASSERT_TRUE(found.has_value()) << text.toStdString();
+            EXPECT_NEAR(found->xMin, at.x(), 2.0) << text.toStdString();
+            EXPECT_NEAR((found->yMin + found->yMax) / 2, at.y(), 2.0) << text.toStdString();
+        }
         if (qEnvironmentVariableIsEmpty("WERDANA_KEEP_PRINTS"))
             QFile::remove(pdf);
-        return text;
+        return reference;
     }
 
     TempEnv env;
     CupsPdfQueue queue{QStringLiteral("WerdanaPrintingTests")};
     std::unique_ptr<TWerdana> group;
     PrinterOutput printer;
+    PdfRenderer pdfRenderer;
     TRvSystem engine;
 };
 
@@ -90,16 +119,18 @@ TEST_F(GroupPrintingTest, StatisticsOfTheWholeGroupPrintElementByElement)
     if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
 
-    const QString text = printAndRead(window.Drukuj(), QStringLiteral("statystyka"));
-    EXPECT_TRUE(text.contains(FromWin1250(group->name))) << "Oceniany: the group";
-    EXPECT_TRUE(text.contains(FromWin1250(assessment.name)));
     // The first element with counts, and its first level line.
     const std::vector<TElementStat> stats = BuildElementStats(assessment, 0);
     const auto counted = std::find_if(stats.begin(), stats.end(), [](const TElementStat &s) { return s.histogram.has_value(); });
     ASSERT_NE(counted, stats.end());
     const ElementStatText row = ElementStatRow(*counted);
-    EXPECT_TRUE(text.simplified().contains(row.element.simplified())) << row.element.toStdString();
-    EXPECT_TRUE(text.simplified().contains(row.grades.split("\r\n").first().simplified())) << row.grades.toStdString();
+    const QString firstWord = row.element.simplified().section(' ', 0, 0);
+    const std::vector<PdfWord> reference = printAndCompare(window.Drukuj(), QStringLiteral("statystyka"), {firstWord});
+    const QString text = Words(reference);
+    EXPECT_TRUE(text.contains(FromWin1250(group->name).simplified())) << "Oceniany: the group";
+    EXPECT_TRUE(text.contains(FromWin1250(assessment.name).simplified()));
+    EXPECT_TRUE(text.contains(row.element.simplified())) << row.element.toStdString();
+    EXPECT_TRUE(text.contains(row.grades.split("\r\n").first().simplified())) << row.grades.toStdString();
     EXPECT_TRUE(window.isVisible() || window.result() == 0) << "the window stays";
 }
 
@@ -156,15 +187,14 @@ TEST_F(GroupPrintingTest, ClassListPrintsTheTickedStudentsAlphabetically)
     if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
 
-    const QString text = printAndRead(window.okButton(), QStringLiteral("lista"));
+    const QString first = list->item(0)->text().section(' ', 0, 0);
+    const QString third = list->item(2)->text().section(' ', 0, 0);
+    const QString second = list->item(1)->text().section(' ', 0, 0);
+    const QString text = Words(printAndCompare(window.okButton(), QStringLiteral("lista"), {"Urodzony(a)", first, third}));
     EXPECT_TRUE(window.isVisible()) << "printing keeps the window open";
     EXPECT_TRUE(text.contains("Urodzony(a) w"));
     EXPECT_FALSE(text.contains("Miejsce urodzenia"));
     EXPECT_TRUE(text.contains("Urodziny klasy"));
-    const QString first = list->item(0)->text().section(' ', 0, 0);
-    const QString third = list->item(2)->text().section(' ', 0, 0);
-    const QString second = list->item(1)->text().section(' ', 0, 0);
-    ASSERT_TRUE(text.contains(first) && text.contains(third)) << text.toStdString();
     EXPECT_LT(text.indexOf(first), text.indexOf(third));
     EXPECT_FALSE(text.contains(second)) << "not ticked";
 }
