@@ -88,7 +88,9 @@ protected:
                 continue;
             const QPointF at(ref->xMin, (ref->yMin + ref->yMax) / 2);
             const auto found = WordNear(printed, ref->page, at, int(text.size()));
-            ASSERT_TRUE(found.has_value()) << text.toStdString();
+            EXPECT_TRUE(found.has_value()) << text.toStdString();
+            if (!found)
+                continue;
             EXPECT_NEAR(found->xMin, at.x(), 2.0) << text.toStdString();
             EXPECT_NEAR((found->yMin + found->yMax) / 2, at.y(), 2.0) << text.toStdString();
         }
