@@ -11,7 +11,12 @@ SANITIZE_CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test unit-test sanitize-build sanitize-test fuzz bench clean
+# `make install` copies the programs and their files under PREFIX (DESTDIR
+# moves the whole tree, as packagers expect); `make package` builds the .deb
+# in $(BUILD_DIR)/package.
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test unit-test sanitize-build sanitize-test fuzz bench clean install package
 
 all: build
 
@@ -23,6 +28,12 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)

@@ -35,7 +35,7 @@ TKonfiguracjaForm::TKonfiguracjaForm(GroupDocument *document, QWidget *parent, c
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("Zakladki"));
-    m_print = new ConfigPrintTab(templateFolder.isEmpty() ? ProgramFolder() : templateFolder, m_tabs);
+    m_print = new ConfigPrintTab(templateFolder.isEmpty() ? ProgramDataFolder() : templateFolder, m_tabs);
     m_school = new ConfigSchoolTab(m_tabs);
     m_annotation = new ConfigAnnotationTab(m_tabs);
     m_words = new ConfigWordsTab(m_tabs);

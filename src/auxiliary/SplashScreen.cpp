@@ -11,7 +11,7 @@ namespace werdana {
 
 QString TSplashScreen::DefaultPicturePath()
 {
-    return ProgramFolder() + QStringLiteral("splash_%1.bmp").arg(WERDANA_VERSION_MAJOR);
+    return ProgramDataFolder() + QStringLiteral("splash_%1.bmp").arg(WERDANA_VERSION_MAJOR);
 }
 
 TSplashScreen::TSplashScreen(const QString &picturePath, std::chrono::milliseconds minimumTime)

@@ -40,7 +40,7 @@ TPoradaDnia::TPoradaDnia(ConfigVariables &settings, TipsOfTheDay tips, QWidget *
     image->setObjectName(QStringLiteral("Image1"));
     image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     QPixmap picture;
-    if (picture.load(ProgramFolder() + PictureName))
+    if (picture.load(ProgramDataFolder() + PictureName))
         image->setPixmap(picture);
     image->setVisible(!picture.isNull());
 

@@ -36,17 +36,10 @@ std::optional<int> TakeNumber(QStringList &args, const QString &name, QString &e
     return value;
 }
 
-// The folder holding the templates and their pictures: beside the program,
-// or the installed data folder.
-QString TemplateFolder(int set)
+// The folder holding the templates and their pictures.
+QString TemplateFolder(int)
 {
-    const QString beside = ProgramFolder();
-    const QStringList candidates = {beside, QDir::cleanPath(beside + QStringLiteral("../share/werdana")) + '/'};
-    for (const QString &folder : candidates) {
-        if (QFileInfo(folder + TemplateFileName(set)).isFile() || QFileInfo(folder + TemplateFileName(0)).isFile())
-            return folder;
-    }
-    return beside;
+    return ProgramDataFolder();
 }
 
 } // namespace

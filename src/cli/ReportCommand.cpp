@@ -21,8 +21,8 @@ namespace {
 
 QString ProjectPath(const QString &project)
 {
-    if (!project.contains(QLatin1Char('/')) && QFileInfo::exists(ProgramFolder() + project))
-        return ProgramFolder() + project;
+    if (!project.contains(QLatin1Char('/')) && QFileInfo::exists(ProgramDataFolder() + project))
+        return ProgramDataFolder() + project;
     return project;
 }
 

@@ -25,7 +25,7 @@ namespace {
 // records; none when it cannot be read (the values still import).
 std::unique_ptr<TDokDokument> currentTemplate()
 {
-    const QString folder = ProgramFolder();
+    const QString folder = ProgramDataFolder();
     const QString path = folder + TemplateFileName(ChooseTemplateSet(folder, Cfg().zestawWzorow));
     if (!QFile::exists(path))
         return nullptr;

@@ -53,6 +53,7 @@ const StoredSetting KonfiguracjaValues[] = {
     {"Nie pytaj o schemat", &ConfigVariables::niePytajOSchemat},
     {"Kreskowanie częściowe", &ConfigVariables::kreskowanieCzesciowe},
     {"Zapisuj ustawienia globalne", &ConfigVariables::zapisujUstawieniaGlobalne},
+    {"Sprawdzaj pisownię", &ConfigVariables::sprawdzajPisownie},
 };
 
 QString colourName(std::size_t index)
@@ -130,6 +131,8 @@ void LoadAll(TConfig &config, ConfigVariables &variables)
         variables.serwerAktualizacji);
     variables.podkatalogAktualizacji = config.ReadString(QStringLiteral("Podkatalog aktualizacji"),
         variables.podkatalogAktualizacji);
+    variables.kluczAktualizacji = config.ReadString(QStringLiteral("Klucz aktualizacji"),
+        variables.kluczAktualizacji);
     variables.stronaWww = config.ReadString(QStringLiteral("Strona WWW"), variables.stronaWww);
     variables.adresEmail = config.ReadString(QStringLiteral("Adres e-mail"), variables.adresEmail);
     config.UseUser();
@@ -181,7 +184,7 @@ bool LoadDefaultWords(QStringList &words, const QString &folder)
 
 bool LoadDefaultWords()
 {
-    return LoadDefaultWords(Cfg().listaWyrazow, ProgramFolder());
+    return LoadDefaultWords(Cfg().listaWyrazow, ProgramDataFolder());
 }
 
 bool LoadDefaultWordsWhenEmpty(QStringList &words, const QString &folder)
@@ -191,7 +194,7 @@ bool LoadDefaultWordsWhenEmpty(QStringList &words, const QString &folder)
 
 bool LoadDefaultWordsWhenEmpty()
 {
-    return LoadDefaultWordsWhenEmpty(Cfg().listaWyrazow, ProgramFolder());
+    return LoadDefaultWordsWhenEmpty(Cfg().listaWyrazow, ProgramDataFolder());
 }
 
 QString SetConfigValue(ConfigVariables &variables, const QString &name, const QString &value)

@@ -44,6 +44,7 @@ struct ConfigVariables
     bool niePytajOSchemat = true;              // "Nie pytaj o schemat"
     bool kreskowanieCzesciowe = false;         // "Kreskowanie częściowe"
     bool zapisujUstawieniaGlobalne = true;     // "Zapisuj ustawienia globalne"
+    bool sprawdzajPisownie = true;             // "Sprawdzaj pisownię"
     // "Kolor stat 1" .. "Kolor stat 8": platform colour values (red in the lowest byte)
     std::array<std::int32_t, 8> kolorStat = {0xCECEFF, 0xD5FFFF, 0xDDE7BC, 0xF0CAA6, 0xC0C0C0, 0x008000, 0x008080,
         0x800000};
@@ -56,8 +57,12 @@ struct ConfigVariables
     QStringList listaWyrazow;
 
     // Read from the machine-wide key only, never written.
-    QString serwerAktualizacji = QStringLiteral("aktualizacje.velmor.pl"); // "Serwer aktualizacji"
+    // Empty until a release build names its server: no update request is made then.
+    QString serwerAktualizacji;                                           // "Serwer aktualizacji"
     QString podkatalogAktualizacji = QStringLiteral("/Werdana/" QT_STRINGIFY(WERDANA_VERSION_MAJOR) "/");
+    // The public half of the Ed25519 key that signs the update packages
+    // (32 bytes, base64).
+    QString kluczAktualizacji = QStringLiteral("i+oJ2DBaTb23rNyvP3czSen9KNqykB1FuJVS7JUF6MY="); // "Klucz aktualizacji"
     QString stronaWww = QStringLiteral("https://www.velmor.pl/werdana/"); // "Strona WWW"
     QString adresEmail = QStringLiteral("werdana@velmor.pl");             // "Adres e-mail"
 

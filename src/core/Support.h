@@ -86,5 +86,10 @@ QString ReplaceAll(const QString &text, const QString &find, const QString &repl
 // The folder of the running program, with a trailing '/': the files that ship
 // beside the program are looked up there.
 QString ProgramFolder();
+// The folder of the files that ship with the program (templates, report
+// projects, pictures, word list, tips, help, default schemes, the example
+// class), with a trailing '/': beside the program in the build tree, or
+// share/werdana of the installed program.
+QString ProgramDataFolder();
 
 } // namespace werdana

@@ -1,6 +1,7 @@
 #include "Support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,6 +54,19 @@ QString ProgramFolder()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+QString ProgramDataFolder()
+{
+    const QString beside = ProgramFolder();
+    // The word list ships with every build, so it tells where the data are.
+    const QString marker = QStringLiteral("wyrazy.txt");
+    if (QFileInfo::exists(beside + marker))
+        return beside;
+    const QString installed = QDir::cleanPath(beside + QStringLiteral("../share/werdana")) + QLatin1Char('/');
+    if (QFileInfo::exists(installed + marker))
+        return installed;
+    return beside;
 }
 
 } // namespace werdana

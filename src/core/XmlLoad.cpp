@@ -239,7 +239,7 @@ XmlDocument LoadXmlValidated(const QString &path, const QString &rootName, const
     root->setAttributeNS(xsiNamespace, u"xsi:noNamespaceSchemaLocation", XmlChars(schemaName));
     const QByteArray marked = SaveXmlToMemory(plain);
 
-    const QString folder = schemaFolder.isEmpty() ? ProgramFolder() : schemaFolder;
+    const QString folder = schemaFolder.isEmpty() ? ProgramDataFolder() : schemaFolder;
     SafeParser parser;
     parser.useSchema(QDir(folder).filePath(schemaName));
     return parser.parse(marked, path);

@@ -47,6 +47,8 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
 
     Pomoc = make("Pomoc", QStringLiteral("&Pomoc"), QStringLiteral("Otwiera pomoc programu"), QKeySequence(Qt::Key_F1));
     actPoradaDnia = make("actPoradaDnia", QStringLiteral("Porada &dnia"), QStringLiteral("Pokazuje poradę dnia"));
+    PobierzAktualizacje = make("PobierzAktualizacje", QStringLiteral("Pobierz &aktualizację"),
+        QStringLiteral("Sprawdza, czy jest nowsza wersja programu, i instaluje ją"));
     StronaWWW = make("StronaWWW", QStringLiteral("Strona &WWW"), QStringLiteral("Otwiera stronę internetową programu"));
     NapiszDoNas = make("NapiszDoNas", QStringLiteral("Napisz do &nas"),
         QStringLiteral("Przygotowuje wiadomość e-mail z uwagami do programu"));

@@ -45,6 +45,7 @@ public:
     // "Po&moc"
     QAction *Pomoc;
     QAction *actPoradaDnia;
+    QAction *PobierzAktualizacje;
     QAction *StronaWWW;
     QAction *NapiszDoNas;
     QAction *ShowLog;

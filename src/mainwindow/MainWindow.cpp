@@ -7,12 +7,19 @@
 #include "group/GroupDocument.h"
 #include "auxiliary/ConfigChanges.h"
 #include "auxiliary/KonfiguracjaForm.h"
+#include "auxiliary/TUpdateForm.h"
 #include "auxiliary/TipOfTheDay.h"
+#include "auxiliary/models/TUpdateThread.h"
 #include "certificate/ui/CertificateView.h"
 #include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/certificate/CertificateFillCommands.h"
 #include "mainwindow/certificate/CertificateTab.h"
+#include "mainwindow/certificate/DescriptiveTextCommands.h"
+#include "mainwindow/SpellingDocumentWords.h"
+#include "widgets/NonBlockingWarning.h"
+#include "spelling/SpellChecker.h"
+#include "spelling/SpellingSetup.h"
 #include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/grading/GradingTab.h"
@@ -22,6 +29,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
+#include "mainwindow/summary/SummaryTab.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/models/EditDispatch.h"
 #include "mainwindow/models/GroupFileRules.h"
@@ -65,6 +73,8 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(600, 444);
     m_fileCommands = new FileCommands(*m_document, this);
     m_toolCommands = new ToolCommands(this);
+    // Before the editors, which find the checker when they are made.
+    const QString spellingProblem = StartSpellChecking(this);
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("Podzial"));
@@ -84,6 +94,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_split->setStretchFactor(1, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
+    if (!spellingProblem.isEmpty())
+        statusBar()->showMessage(spellingProblem);
 
     buildMenus();
     buildToolBar();
@@ -93,7 +105,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_reports->warnAboutPaper();
     if (Cfg().instalujDomyslnySchemat)
-        InstallDefaultSchemes(ProgramFolder(), DocumentsFolder());
+        InstallDefaultSchemes(ProgramDataFolder(), DocumentsFolder());
 
     applyLayout(LoadMainWindowLayout(MainConfig(), designedPlacement()));
 
@@ -124,6 +136,16 @@ void MainWindow::buildViews()
     setTabPage(TabStatystyka, m_statisticsTab);
 
     m_fillCommands = new CertificateFillCommands(*m_document, this);
+    new SpellingDocumentWords(*m_document, this);
+    m_textCommands = new DescriptiveTextCommands(*m_document, this);
+    addAction(m_textCommands->copyAction());
+    m_studentTree->menu()->addSeparator();
+    m_studentTree->menu()->addAction(m_textCommands->copyAction());
+    connect(m_textCommands, &DescriptiveTextCommands::status, this,
+        [this](const QString &text) { statusBar()->showMessage(text, 8000); });
+    connect(m_textCommands, &DescriptiveTextCommands::identicalTextsFound, this, [this](const QString &warning) {
+        ShowNonBlockingWarning(this, warning);
+    });
 
     m_interchange = new InterchangeCommands(*m_document, this,
         [](QWidget *parent) -> std::unique_ptr<StudentChooser> { return std::make_unique<TWybierzUczniow>(parent); });
@@ -139,6 +161,10 @@ void MainWindow::buildViews()
 
     m_reports = new ReportSystem(this);
     m_groupPrint = new GroupPrintCommands(*m_document, m_reports->engine(), this);
+
+    m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
+    m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
+    setTabPage(TabZestawienie, m_summaryTab);
 }
 
 void MainWindow::connectViews()
@@ -155,12 +181,20 @@ void MainWindow::connectViews()
     });
 
     m_fileCommands->commitPendingEdits = [this] {
+        m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };
     m_fileCommands->editGroupData = [this] { return m_studentCommands->editGroupData(); };
     m_fileCommands->openUczFile = [this](const QString &path) { m_interchange->openUczForView(path); };
-    m_fileCommands->openSouFile = [this](const QString &path) { m_interchange->openSouAsNewGroup(path); };
+    m_fileCommands->openSouFile = [this](const QString &path) {
+        m_interchange->openSouAsNewGroup(path);
+        // The new group's certificates, unless the teacher works on grade
+        // sheets; then the group's name and assessor.
+        if (m_tabs->currentIndex() != TabArkusz)
+            m_tabs->setCurrentIndex(TabSwiadectwo);
+        m_studentCommands->editGroupData();
+    };
     m_fileCommands->importUczOfOldGroup = [this](const QString &) { m_interchange->importUczAfterOpen(); };
 }
 
@@ -183,6 +217,7 @@ void MainWindow::finishStart()
     m_started = true;
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
+    m_summaryTab->updateEnabling();
 }
 
 CertificateTab &MainWindow::certificateTab()
@@ -208,6 +243,13 @@ void MainWindow::buildCertificateTab()
     for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
         if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
             m_fileMenu->insertAction(m_serialPrintPlace, print);
+    // Copying the texts for the e-register sits with the filling commands.
+    for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("W&ypełnianie")) {
+            menu->addSeparator();
+            menu->addAction(m_textCommands->copyAction());
+        }
+    m_certificateTab->toolBar()->addAction(m_textCommands->copyAction());
     setTabPage(TabSwiadectwo, m_certificateTab);
 }
 
@@ -229,6 +271,8 @@ void MainWindow::showConfiguration()
 
 void MainWindow::applyConfigChanges(const ConfigChanges &changes)
 {
+    if (SpellChecker *checker = SpellChecker::instance())
+        checker->setEnabled(Cfg().sprawdzajPisownie);
     if (!changes.any())
         return;
     if (changes.odmieniajImie)
@@ -276,6 +320,7 @@ void MainWindow::buildMenus()
     QMenu *eksport = m_fileMenu->addMenu(QStringLiteral("&Eksport"));
     eksport->setObjectName(QStringLiteral("MenuEksport"));
     eksport->addActions({m_interchange->exportSouAction(), m_interchange->exportSchemeAction()});
+    eksport->addAction(m_textCommands->exportAction());
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.Koniec);
 
@@ -296,7 +341,7 @@ void MainWindow::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     help->setObjectName(QStringLiteral("MenuPomoc"));
-    help->addActions({a.Pomoc, a.actPoradaDnia});
+    help->addActions({a.Pomoc, a.actPoradaDnia, a.PobierzAktualizacje});
     help->addSeparator();
     help->addActions({a.StronaWWW, a.NapiszDoNas, a.ShowLog});
     help->addSeparator();
@@ -354,6 +399,7 @@ void MainWindow::connectCommands()
     wire(a.actEdytujDaneGrupy, &QAction::triggered, m_studentCommands, &StudentCommands::editGroupData);
     wire(a.OknoKonfiguracji, &QAction::triggered, this, &MainWindow::showConfiguration);
     wire(a.actPoradaDnia, &QAction::triggered, this, &MainWindow::showTipOfTheDay);
+    wire(a.PobierzAktualizacje, &QAction::triggered, this, &MainWindow::downloadUpdate);
     for (QAction *edit : {a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol})
         m_wired.insert(edit);
     wire(a.O_Programie, &QAction::triggered, this, [this] {
@@ -453,6 +499,10 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_statisticsTab->setTreeWidth(layout.podzialStat);
     m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
     m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
+    m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
+    m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
+    m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
+    m_summaryTab->setReportArea(layout.raport);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -471,7 +521,27 @@ MainWindowLayout MainWindow::currentLayout() const
     layout.podzialStat = m_statisticsTab->treeWidth();
     layout.podzialStatInfo = m_statisticsTab->infoHeight();
     layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
+    layout.podzialOceny = m_gradingTab->schemeTreeWidth();
+    layout.podzialWymagan = m_gradingTab->requirementsHeight();
+    layout.podzialZalecen = m_gradingTab->recommendationsHeight();
+    layout.raport = m_summaryTab->reportArea();
     return layout;
+}
+
+void MainWindow::downloadUpdate()
+{
+    if (TUpdateForm::Run(this) == 1)
+        close();
+}
+
+void MainWindow::startUpdateCheck()
+{
+    auto *check = new TUpdateThread({Cfg().serwerAktualizacji, Cfg().podkatalogAktualizacji}, FileVersion(), this);
+    connect(check, &TUpdateThread::updateFound, this, [this] {
+        statusBar()->showMessage(TUpdateThread::FoundText());
+        ShowMessage(TUpdateThread::FoundText(), QStringLiteral("Informacja"), MessageKind::Information);
+    });
+    check->start();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -488,6 +558,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
     SaveRecentFiles(MainConfig(), m_recent);
+    Cfg().drukujRaportZRamka = m_summaryTab->frame();
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

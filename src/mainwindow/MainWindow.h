@@ -25,6 +25,7 @@ namespace werdana {
 class AssessmentPanel;
 class CertificateFillCommands;
 class CertificateTab;
+class DescriptiveTextCommands;
 class EditDispatch;
 class FileCommands;
 class GradingTab;
@@ -38,6 +39,7 @@ class GroupPrintCommands;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
+class SummaryTab;
 class ToolCommands;
 struct ConfigChanges;
 
@@ -62,6 +64,7 @@ public:
     GradingTab &gradingTab() const { return *m_gradingTab; }
     StatisticsTab &statisticsTab() const { return *m_statisticsTab; }
     GroupPrintCommands &groupPrintCommands() const { return *m_groupPrint; }
+    SummaryTab &summaryTab() const { return *m_summaryTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -100,6 +103,12 @@ public:
     void applyConfigChanges(const ConfigChanges &changes);
     // "Porada &dnia".
     void showTipOfTheDay();
+    // "Pobierz &aktualizację": the update dialog; the window closes once it
+    // has handed a new version to the installer.
+    void downloadUpdate();
+    // The quiet check for a newer version at start; tells in the status bar
+    // and a box when there is one.
+    void startUpdateCheck();
 
 protected:
     bool event(QEvent *event) override;
@@ -143,7 +152,9 @@ private:
     GradingTab *m_gradingTab = nullptr;
     StatisticsTab *m_statisticsTab = nullptr;
     GroupPrintCommands *m_groupPrint = nullptr;
+    SummaryTab *m_summaryTab = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
+    DescriptiveTextCommands *m_textCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
     std::unique_ptr<StudentChooser> m_printChooser;

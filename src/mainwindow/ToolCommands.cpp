@@ -24,7 +24,7 @@ ToolCommands::ToolCommands(QWidget *window) : QObject(window), m_window(window) 
 
 QString ToolCommands::helpFile()
 {
-    return ProgramFolder() + QStringLiteral("werdana.html");
+    return ProgramDataFolder() + QStringLiteral("werdana.html");
 }
 
 QString ToolCommands::feedbackLink()

@@ -8,7 +8,7 @@ namespace werdana {
 
 bool OtworzProjektRaportow(TRvProject &project, const QString &folder)
 {
-    QString base = folder.isEmpty() ? ProgramFolder() : folder;
+    QString base = folder.isEmpty() ? ProgramDataFolder() : folder;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     const QString path = base + project.fileName();

@@ -7,7 +7,7 @@ namespace werdana {
 AboutTexts AboutTexts::mainProgram()
 {
     AboutTexts texts;
-    texts.picturePath = ProgramFolder() + QStringLiteral("about_%1.bmp").arg(WERDANA_VERSION_MAJOR);
+    texts.picturePath = ProgramDataFolder() + QStringLiteral("about_%1.bmp").arg(WERDANA_VERSION_MAJOR);
     return texts;
 }
 

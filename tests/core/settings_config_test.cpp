@@ -85,7 +85,8 @@ TEST_F(SettingsConfig, NoStoredValuesGiveTheBuiltInDefaults)
     expected.ostatniKatalog = DocumentsFolder();
     expected.ostatniKatalogSmt = DocumentsFolder();
     EXPECT_EQ(loaded, expected);
-    EXPECT_FALSE(loaded.serwerAktualizacji.isEmpty());
+    EXPECT_TRUE(loaded.serwerAktualizacji.isEmpty()); // no update requests until a release names its server
+    EXPECT_FALSE(loaded.kluczAktualizacji.isEmpty());
     EXPECT_EQ(loaded.podkatalogAktualizacji, QStringLiteral("/Werdana/%1/").arg(WERDANA_VERSION_MAJOR));
 }
 
@@ -193,10 +194,14 @@ TEST_F(SettingsConfig, UpdateServerComesFromTheMachineWordListSection)
     writableKey(SettingsRoot::Machine, "Lista wyrazów")->writeString("Serwer aktualizacji", "serwer.szkola.pl");
     writableKey(SettingsRoot::Machine, "Konfiguracja")->writeString("Podkatalog aktualizacji", "/nie/stad/");
     writableKey(SettingsRoot::User, "Lista wyrazów")->writeString("Podkatalog aktualizacji", "/nie/uzytkownika/");
+    writableKey(SettingsRoot::Machine, "Lista wyrazów")->writeString("Klucz aktualizacji", "a2x1Y3o=");
+    // A user must not swap the key that vouches for an update.
+    writableKey(SettingsRoot::User, "Lista wyrazów")->writeString("Klucz aktualizacji", "b2JjeQ==");
 
     ConfigVariables loaded;
     LoadAll(config, loaded);
     EXPECT_EQ(loaded.serwerAktualizacji, QStringLiteral("serwer.szkola.pl"));
+    EXPECT_EQ(loaded.kluczAktualizacji, QStringLiteral("a2x1Y3o="));
     EXPECT_EQ(loaded.podkatalogAktualizacji, ConfigVariables().podkatalogAktualizacji);
 }
 

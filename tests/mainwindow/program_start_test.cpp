@@ -2,13 +2,17 @@
 // the main window with the file given, the program ending when the window
 // closes, and the settings saved at the end.
 
+#include "LocalHttpServer.h"
 #include "MainWindowTestSupport.h"
+#include "MessageRecorder.h"
 
 #include "auxiliary/SplashScreen.h"
+#include "auxiliary/models/TUpdateThread.h"
 #include "group/GroupDocument.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
 
+#include <QStatusBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,7 +34,8 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
         ended = false;
         QCoreApplication::quit();
     });
-    const int result = RunWerdana(static_cast<GuardedApplication &>(TestApp()), example, [&](MainWindow &window) {
+    auto &app = static_cast<GuardedApplication &>(TestApp());
+    const int result = RunWerdana(app, nullptr, example, [&](MainWindow &window) {
         Cfg().pierwszaKonfiguracja = false;
         Cfg().poradaDnia = false;
         // Twice posted: after the window's own first-shown work.
@@ -54,3 +59,70 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
     LoadAll();
     EXPECT_EQ(Cfg().ostatniKatalogSmt, folder);
 }
+
+namespace {
+
+struct StartCheckCase
+{
+    const char *name;
+    bool autoUpdate;
+    bool serverSet;
+    int requests;
+};
+
+class StartUpdateCheck : public ::testing::TestWithParam<StartCheckCase>
+{
+};
+
+} // namespace
+
+// The quiet check at start asks the server only with "Auto update" on and a
+// server set, and a newer version shows in the status bar and a box.
+TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
+{
+    const StartCheckCase &c = GetParam();
+    MainWindowEnv e;
+    MessageRecorder messages;
+    LocalHttpServer server;
+    server.serve("/Werdana/4/update.ini", {200, "OK", "4.0.0=w.deb\n"});
+    QString statusText;
+    bool ended = true;
+    QTimer::singleShot(20000, qApp, [&ended] {
+        ended = false;
+        QCoreApplication::quit();
+    });
+    RunWerdana(static_cast<GuardedApplication &>(TestApp()), QString(), [&](MainWindow &window) {
+        Cfg().pierwszaKonfiguracja = false;
+        Cfg().poradaDnia = false;
+        Cfg().autoUpdate = c.autoUpdate;
+        Cfg().serwerAktualizacji = c.serverSet ? server.host() : QString();
+        Cfg().podkatalogAktualizacji = QStringLiteral("/Werdana/4/");
+        // Closes once the found update was told, or, when nothing is to be
+        // asked, once the first-shown work is over.
+        auto *poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, &window, [&, poll] {
+            if (c.requests == 0 || !messages.shown.isEmpty()) {
+                poll->stop();
+                statusText = window.statusBar()->currentMessage();
+                window.close();
+            }
+        });
+        QTimer::singleShot(0, &window, [poll] { QTimer::singleShot(0, poll, [poll] { poll->start(5); }); });
+    });
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(server.requests.size(), c.requests);
+    if (c.requests > 0) {
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, TUpdateThread::FoundText());
+        EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Informacja"));
+        EXPECT_EQ(statusText, TUpdateThread::FoundText());
+    } else {
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStart, StartUpdateCheck,
+    ::testing::Values(StartCheckCase {"AutoUpdateOn", true, true, 1}, StartCheckCase {"AutoUpdateOff", false, true, 0},
+        StartCheckCase {"NoServerSet", true, false, 0}),
+    [](const auto &info) { return std::string(info.param.name); });

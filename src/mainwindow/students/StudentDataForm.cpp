@@ -12,6 +12,8 @@
 #include "widgets/DialogHelpers.h"
 #include "widgets/LetterList.h"
 
+#include "widgets/SpellCheckedLine.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -231,7 +233,9 @@ QWidget *TDaneUczniaWDN::buildTopPart()
     m_birthDate->setDisplayFormat(QString::fromLatin1(ShortDateFormat));
     m_birthDate->setCalendarPopup(true);
     m_controls[std::size_t(PdDataUrodzenia)] = m_birthDate;
-    grid->addWidget(labelFor(m_sex, QStringLiteral("&Płeć"), top), 3, 0);
+    // Captions of our own take only keys no caption of the dialog uses
+    // ("Płeć" has none left: P is "&Przypadki"'s).
+    grid->addWidget(labelFor(m_sex, QStringLiteral("Płeć"), top), 3, 0);
     grid->addWidget(m_sex, 3, 1);
     auto *dateLabel = labelFor(m_birthDate, QStringLiteral("Data urod&zenia"), top);
     dateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -332,6 +336,8 @@ void TDaneUczniaWDN::buildTabs()
     m_dataProtectionTab = formPage(QStringLiteral("Ochrona danych"), QStringLiteral("OchronaDanych"),
         {{entered, QStringLiteral("&Data wpisu:")}, {enteredBy, QStringLiteral("&Osoba wprowadzająca dane:")},
             {makeEdit(PdZrodloDanych, QStringLiteral("ZrodloDanych")), QStringLiteral("Źródło danych osobowych:")}});
+    // The one field of free text; names, places and numbers are not checked.
+    EnableSpellChecking(static_cast<QLineEdit *>(fieldControl(PdZrodloDanych)));
 }
 
 // --- Opening -----------------------------------------------------------------------

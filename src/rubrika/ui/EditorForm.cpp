@@ -1121,7 +1121,7 @@ void TEdytorSchematowForm::showHelp()
     if (!m_help) {
         m_help = new THelpWindow(QStringLiteral("Pomoc - ") + AppTitle(), this);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
-        const QString path = ProgramFolder() + QStringLiteral("rubrika.html");
+        const QString path = ProgramDataFolder() + QStringLiteral("rubrika.html");
         if (!m_help->showFile(path)) {
             delete m_help;
             ShowMessage(QStringLiteral("Nie można otworzyć pliku pomocy:\r\n") + path, Informacja,

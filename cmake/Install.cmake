@@ -1,0 +1,50 @@
+# Where an installed Werdana keeps its files (GNU layout): the programs in
+# bin, everything they read in share/werdana (they look there when the files
+# are not beside them), and the desktop's menu entries, file types, icons and
+# software-centre data in their usual places.
+set(WERDANA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/werdana)
+
+foreach(program werdana rubrika werdana-cli)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ship/ DESTINATION ${WERDANA_INSTALL_DATADIR})
+
+set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
+install(FILES ${desktop}/pl.velmor.Werdana.desktop ${desktop}/pl.velmor.Rubrika.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop}/werdana-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME werdana.xml)
+configure_file(${desktop}/pl.velmor.Werdana.metainfo.xml.in ${CMAKE_BINARY_DIR}/pl.velmor.Werdana.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/pl.velmor.Werdana.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icons are drawn at build time, each size on its own pixel grid.
+if(TARGET iconc)
+  set(WERDANA_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
+  set(icon_stamp ${CMAKE_BINARY_DIR}/icons/drawn.stamp)
+  add_custom_command(OUTPUT ${icon_stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${WERDANA_ICON_DIR}
+    COMMAND iconc ${WERDANA_ICON_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${icon_stamp}
+    DEPENDS iconc
+    COMMENT "Drawing the icons"
+    VERBATIM)
+  add_custom_target(werdana_icons ALL DEPENDS ${icon_stamp})
+  install(DIRECTORY ${WERDANA_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+endif()
+
+# Debian's documentation files: the copyright notice and the changelog,
+# compressed without a time stamp so that the package is reproducible.
+set(WERDANA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/werdana)
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${WERDANA_DOC_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d "${WERDANA_RELEASE_DATE} 12:00"
+  OUTPUT_VARIABLE WERDANA_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.Debian.in ${changelog} @ONLY)
+add_custom_command(OUTPUT ${changelog}.gz
+  COMMAND gzip -9nkf ${changelog}
+  DEPENDS ${changelog}
+  VERBATIM)
+add_custom_target(werdana_changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${changelog}.gz DESTINATION ${WERDANA_DOC_DIR})

@@ -1,0 +1,35 @@
+# The Debian package (`make package`): built by CPack from the install rules.
+# Its library dependencies come from the binaries (dpkg-shlibdeps); the
+# fonts the certificate templates name, the Polish dictionary of the spell
+# check, Qt's Polish texts and the desktop's
+# opener are added by name.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME werdana)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The first Debian revision of each version: werdana_4.0.0.1-1_amd64.deb.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_PACKAGE_VENDOR Velmor)
+set(CPACK_PACKAGE_CONTACT "Velmor <werdana@velmor.pl>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "descriptive assessment and certificates for classes 1-3")
+# CPack puts the summary in front as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Werdana helps teachers of the first three classes of Polish primary
+ schools: the teacher ticks ready sentences that describe each child, and
+ the program composes the texts of the end-of-year certificate, shows the
+ certificate as printed and prints it, together with grade sheets, reports
+ and statistics. Includes the scheme editor rubrika and the batch tool
+ werdana-cli. The user interface is Polish.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmor <werdana@velmor.pl>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmor.pl/werdana/")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, hunspell-pl, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+# Only the programs and their files: no development headers or test tools.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
+include(CPack)

@@ -1,0 +1,101 @@
+#pragma once
+
+// One run of the update dialog's check: the update list, the installer's
+// size, the download with progress and cancel, the signature check and the
+// hand-over to the software installer. Runs in the window's thread and keeps
+// it responsive by waiting for each transfer in a local event loop. The
+// window shows what the signals tell and answers the question.
+
+#include "auxiliary/models/UpdateServer.h"
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QFile;
+class QNetworkReply;
+
+namespace werdana {
+
+class InstallerLauncher;
+
+struct UpdateSessionSettings
+{
+    UpdateServer server;
+    QString programVersion; // FileVersion()
+    QString publicKey;      // "Klucz aktualizacji"
+    QString downloadFolder; // TempFolder(), ending in '/'
+};
+
+class UpdateSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Name of the downloaded package in the download folder.
+    static constexpr const char *PackageFileName = "werdana-aktualizacja.deb";
+    // Larger downloads are refused rather than filling the disk.
+    static constexpr qint64 MaximumPackageSize = qint64(512) * 1024 * 1024;
+
+    UpdateSession(UpdateSessionSettings settings, InstallerLauncher &launcher, QObject *parent = nullptr);
+    ~UpdateSession() override;
+
+    // Yes to "Czy chcesz teraz pobrać..." (the text is the whole question).
+    std::function<bool(const QString &question)> askDownload;
+    // A box with the caption "Informacja" / "Błąd".
+    std::function<void(const QString &text)> showInformation;
+    std::function<void(const QString &text)> showWarning;
+
+    // One check; true when a verified package was handed to the installer.
+    bool run();
+    // Ends the transfer in progress; a download ends as cancelled.
+    void cancel();
+    bool isRunning() const { return m_running; }
+    QString packagePath() const { return m_path; }
+
+signals:
+    void started();
+    void lineAdded(const QString &line);
+    // The last line is an address or command the user may copy.
+    void copyableLineShown();
+    void progressRangeChanged(int maximum);
+    void progressChanged(int value);
+    void downloadingChanged(bool downloading);
+    void finished();
+
+private:
+    enum class Method { Get, Head };
+    struct Failure
+    {
+        QString className;
+        QString message;
+        bool connection = false;
+    };
+
+    bool check();
+    bool downloadInto(QFile &file, const QString &address);
+    bool verifyPackage();
+    bool handOver();
+
+    QNetworkReply *send(Method method, const QString &address);
+    void waitFor(QNetworkReply *reply);
+    QByteArray fetch(const QString &address, qint64 limit);
+    Failure failureOf(QNetworkReply *reply) const;
+
+    void addLine(const QString &line);
+    void showLink();
+
+    UpdateSessionSettings m_settings;
+    InstallerLauncher &m_launcher;
+    QNetworkAccessManager m_network;
+    QPointer<QNetworkReply> m_current;
+    bool m_running = false;
+    int m_cancelMark = 0;
+    QString m_entry;
+    qint64 m_declaredSize = 0;
+    QString m_path;
+};
+
+} // namespace werdana

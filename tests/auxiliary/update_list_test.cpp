@@ -1,0 +1,76 @@
+#include "auxiliary/models/UpdateList.h"
+#include "auxiliary/models/UpdateServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace werdana;
+
+namespace {
+
+struct PickCase
+{
+    const char *name;
+    const char *key;
+    const char *list;
+    const char *entry;
+};
+
+class PickingTheEntry : public ::testing::TestWithParam<PickCase>
+{
+};
+
+TEST_P(PickingTheEntry, OffersTheRightInstaller)
+{
+    const PickCase &c = GetParam();
+    EXPECT_EQ(ZnajdzAktualizacje(QString::fromUtf8(c.key), UpdateListLines(c.list)), QString::fromUtf8(c.entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateList, PickingTheEntry,
+    ::testing::Values(PickCase {"SmallestNewerVersion", "2.1.0", "2.0.5=a.deb\n2.2.0=c.deb\n2.1.3=b.deb\n", "b.deb"},
+        PickCase {"ExactLineWinsOverNewer", "2.1.0", "2.2.0=new.deb\r\n2.1.0=exact.deb\r\n", "exact.deb"},
+        PickCase {"ExactNameIgnoresLetterCase", "2.1.0b", "2.1.0B=fix.deb\r", "fix.deb"},
+        PickCase {"FirstExactLineCounts", "2.1.0", "2.1.0=first.deb\n2.1.0=second.deb", "first.deb"},
+        PickCase {"EmptyExactValueFallsThrough", "2.1.0", "2.1.0=\n2.3=later.deb\n", "later.deb"},
+        PickCase {"NoNewerVersion", "2.1.0", "2.0.9=old.deb\n2.1.0.5=same.deb\n", ""},
+        PickCase {"EqualNewerTriplesKeepTheFirst", "1.0.0", "1.2=a.deb\n1.2.0=b.deb\n", "a.deb"},
+        PickCase {"ZeroOrWordNamesAreNeverOffered", "1.0.0", "0.9.9=zero.deb\nwersja=word.deb\nnowa\n", ""},
+        PickCase {"PartNumberPieceEndsTheVersion", "2.1.0", "2.1x.9=partial.deb\n2.1.1rc=rc.deb\n", "rc.deb"},
+        PickCase {"NewerLineWithEmptyValueIsNoEntry", "2.1.0", "2.2.0=\n", ""},
+        PickCase {"KeyThatIsNoVersionOnlyMatchesExactly", "beta", "3.0.0=new.deb\nBETA=b.deb", "b.deb"},
+        PickCase {"KeyThatIsNoVersionFindsNothingNewer", "beta", "3.0.0=new.deb\n", ""},
+        PickCase {"HugeNumbersDoNotOverflow", "2.1.0", "99999999999999999999=big.deb\n", "big.deb"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(UpdateList, VersionTripleReadsLeadingDigitsAndStops)
+{
+    UpdateVersion v;
+    EXPECT_TRUE(WersjaZTekstu(QStringLiteral("2.1.0.17"), v));
+    EXPECT_EQ(v, (UpdateVersion {2, 1, 0}));
+    EXPECT_TRUE(WersjaZTekstu(QStringLiteral("3.4b.7"), v));
+    EXPECT_EQ(v, (UpdateVersion {3, 4, 0}));
+    EXPECT_FALSE(WersjaZTekstu(QStringLiteral("0.5.1"), v));
+    EXPECT_FALSE(WersjaZTekstu(QStringLiteral("v2.0"), v));
+    EXPECT_EQ(v, (UpdateVersion {0, 0, 0}));
+}
+
+TEST(UpdateList, VersionKeyDropsTheBuildNumber)
+{
+    EXPECT_EQ(UpdateVersionKey(QStringLiteral("2.1.0.17")), QStringLiteral("2.1.0"));
+    EXPECT_EQ(UpdateVersionKey(QStringLiteral("4")), QString());
+}
+
+TEST(UpdateServer, AddressesAndAgentText)
+{
+    const UpdateServer server {QStringLiteral("serwer.example"), QStringLiteral("/Werdana/4/")};
+    EXPECT_EQ(server.listAddress(), QStringLiteral("http://serwer.example/Werdana/4/update.ini"));
+    EXPECT_EQ(server.installerAddress(QStringLiteral("pakiety/w.deb")),
+        QStringLiteral("http://serwer.example/Werdana/4/pakiety/w.deb"));
+    EXPECT_FALSE((UpdateServer {QStringLiteral("  "), QStringLiteral("/")}).isSet());
+
+    EXPECT_EQ(UpdateUserAgent(QStringLiteral("2.1.0.17")),
+        QStringLiteral("Mozilla/3.0 (compatible; Indy Library; Aktualizacja programu Werdana 2.1.0.17)"));
+    EXPECT_EQ(UpdateUserAgent(QStringLiteral("1.0"), QStringLiteral("Klient")),
+        QStringLiteral("Klient Aktualizacja programu Werdana 1.0"));
+}
+
+} // namespace
