@@ -7,6 +7,7 @@
 #include "RenderCommand.h"
 #include "ReportCommand.h"
 #include "SettingOverrides.h"
+#include "StatisticsCommand.h"
 #include "TransferCommands.h"
 #include "UczCommands.h"
 #include "SouCommands.h"
@@ -56,6 +57,11 @@ const CliCommand commands[] = {
         "uczniów) tak, jak zakładka \"Arkusz ocen\" (--report: arkusz z projektu arkusze.rav, --font: czcionka "
         "tekstów nauczyciela); tekst, który nie mieści się w polu arkusza, wymienia na standardowym wyjściu błędów",
         &RunGradeSheet},
+    {"statistics", "GRUPA --assessment N --element ŚCIEŻKA [--student N] --json",
+        "wypisuje jako JSON statystykę zaznaczonych wyrażeń w gałęzi schematu, tak jak pokazuje ją zakładka "
+        "Statystyka (ŚCIEŻKA to nazwy elementu i jego przodków oddzielone znakiem /, od najwyższego; z --student "
+        "tylko wiersz tego ucznia i wiersz całej grupy)",
+        &RunStatistics},
     {"summary", "GRUPA --assessment N --student N [--sections LISTA] [--frame] --out PLIK.pdf",
         "drukuje do pliku PDF zestawienie ucznia ułożone z wybranych pozycji (LISTA: podpisy pozycji z zakładki "
         "Zestawienie rozdzielone przecinkami, domyślnie wszystkie), w miejscu strony zapisanym w ustawieniach; "

@@ -24,6 +24,8 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/GroupPrintCommands.h"
+#include "mainwindow/statistics/StatisticsTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/students/PersonalDataReport.h"
@@ -132,6 +134,9 @@ void MainWindow::buildViews()
     m_gradingTab = new GradingTab(*m_document, *m_dispatch, m_tabs);
     setTabPage(TabOceny, m_gradingTab);
 
+    m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
+    setTabPage(TabStatystyka, m_statisticsTab);
+
     m_fillCommands = new CertificateFillCommands(*m_document, this);
     new SpellingDocumentWords(*m_document, this);
     m_textCommands = new DescriptiveTextCommands(*m_document, this);
@@ -157,6 +162,7 @@ void MainWindow::buildViews()
     });
 
     m_reports = new ReportSystem(this);
+    m_groupPrint = new GroupPrintCommands(*m_document, m_reports->engine(), this);
 
     m_gradeSheetTab = new GradeSheetTab(*m_document, *m_reports, m_tabs);
     m_sheetChooser = std::make_unique<TWybierzUczniow>(this);
@@ -282,6 +288,8 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
         m_gradingTab->refreshExpressions();
     if (changes.wordList)
         LoadDefaultWordsWhenEmpty();
+    if (changes.statisticsColours)
+        m_statisticsTab->applySettings();
     // A certificate tab not made yet reads the settings when it is.
     if (!m_certificateTab)
         return;
@@ -336,6 +344,7 @@ void MainWindow::buildMenus()
     QMenu *group = menuBar()->addMenu(QStringLiteral("&Grupa"));
     group->setObjectName(QStringLiteral("MenuGrupa"));
     group->addAction(a.actEdytujDaneGrupy);
+    group->addActions({m_groupPrint->drukujStatystyki(), m_groupPrint->drukujDaneUczniow()});
     group->addAction(m_personalData->action());
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
@@ -499,6 +508,9 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
         setGeometry(layout.placement);
     m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
+    m_statisticsTab->setTreeWidth(layout.podzialStat);
+    m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
+    m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
     m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
     m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
     m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
@@ -518,6 +530,9 @@ MainWindowLayout MainWindow::currentLayout() const
     }
     layout.podzial = m_split->sizes().value(0, layout.podzial);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
+    layout.podzialStat = m_statisticsTab->treeWidth();
+    layout.podzialStatInfo = m_statisticsTab->infoHeight();
+    layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
     layout.podzialOceny = m_gradingTab->schemeTreeWidth();
     layout.podzialWymagan = m_gradingTab->requirementsHeight();
     layout.podzialZalecen = m_gradingTab->recommendationsHeight();

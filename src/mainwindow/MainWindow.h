@@ -36,6 +36,8 @@ class LeftPanel;
 class MainActions;
 class PersonalDataReport;
 class ReportSystem;
+class StatisticsTab;
+class GroupPrintCommands;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
@@ -64,6 +66,8 @@ public:
     GradingTab &gradingTab() const { return *m_gradingTab; }
     GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
     PersonalDataReport &personalDataReport() const { return *m_personalData; }
+    StatisticsTab &statisticsTab() const { return *m_statisticsTab; }
+    GroupPrintCommands &groupPrintCommands() const { return *m_groupPrint; }
     SummaryTab &summaryTab() const { return *m_summaryTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
@@ -150,6 +154,8 @@ private:
     StudentCommands *m_studentCommands = nullptr;
     AssessmentPanel *m_assessmentPanel = nullptr;
     GradingTab *m_gradingTab = nullptr;
+    StatisticsTab *m_statisticsTab = nullptr;
+    GroupPrintCommands *m_groupPrint = nullptr;
     SummaryTab *m_summaryTab = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
     DescriptiveTextCommands *m_textCommands = nullptr;

@@ -7,26 +7,14 @@
 // the first open and kept while the scope stays the same.
 
 #include "printing/TRvCustomConnection.h"
+#include "printing/statistics/ElementStatistics.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace werdana {
 
 class TOcena;
-class TOcenaElementSch;
-class TSkalaOcen;
-
-// One element of the statistics list.
-struct TElementStat
-{
-    int depth = 0;
-    const TOcenaElementSch *element = nullptr;
-    const TSkalaOcen *scale = nullptr;
-    std::vector<int> histogram; // one counter per grade; empty: nothing counted
-    int total = 0;
-};
 
 class StatisticsConnection : public TRvCustomConnection
 {
@@ -44,10 +32,10 @@ public:
 
     // The list built for scope, or the cached one when scope is unchanged.
     const std::vector<TElementStat> &elements(std::int32_t scope);
+    // The scope the cached list was built for; -1 when none was built.
+    std::int32_t builtScope() const { return m_builtScope; }
 
 private:
-    void collect(const TOcenaElementSch &element, int depth, std::int32_t scope);
-
     const TOcena *m_assessment = nullptr;
     std::int32_t m_scope = 0;
     std::int32_t m_builtScope = -1;

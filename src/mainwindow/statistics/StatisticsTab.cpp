@@ -1,0 +1,230 @@
+#include "mainwindow/statistics/StatisticsTab.h"
+
+#include "group/GroupDocument.h"
+#include "mainwindow/grading/models/SchemeTreeModel.h"
+#include "mainwindow/statistics/StatisticsGridView.h"
+#include "mainwindow/statistics/StatisticsHint.h"
+#include "mainwindow/statistics/models/ReadOnlyTreeModel.h"
+#include "mainwindow/statistics/models/StatisticsModel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace werdana {
+
+StatisticsTab::StatisticsTab(GroupDocument &document, QWidget *parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_schemeModel(new SchemeTreeModel(document, this))
+    , m_treeModel(new ReadOnlyTreeModel(this))
+    , m_model(new StatisticsModel(document, this))
+{
+    setObjectName(QStringLiteral("Statystyka"));
+    m_treeModel->setSourceModel(m_schemeModel);
+
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("PodzialStat"));
+    m_split->setChildrenCollapsible(false);
+
+    m_tree = new QTreeView(m_split);
+    m_tree->setObjectName(QStringLiteral("DrzewoSchStat"));
+    m_tree->setAccessibleName(QStringLiteral("Schemat oceniania"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setModel(m_treeModel);
+
+    m_rightSplit = new QSplitter(Qt::Vertical, m_split);
+    m_rightSplit->setObjectName(QStringLiteral("PodzialStatInfo"));
+    m_rightSplit->setChildrenCollapsible(false);
+    m_grid = new StatisticsGridView(m_rightSplit);
+    m_grid->setStatisticsModel(m_model);
+    m_info = new QPlainTextEdit(m_rightSplit);
+    m_info->setObjectName(QStringLiteral("StatInfo"));
+    m_info->setAccessibleName(QStringLiteral("Informacja o zaznaczonej komórce"));
+    m_info->setReadOnly(true);
+    m_info->setTabChangesFocus(true);
+    m_rightSplit->addWidget(m_grid);
+    m_rightSplit->addWidget(m_info);
+    m_rightSplit->setStretchFactor(0, 1);
+    m_rightSplit->setStretchFactor(1, 0);
+
+    m_split->addWidget(m_tree);
+    m_split->addWidget(m_rightSplit);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_split);
+    setTreeWidth(150);
+    setInfoHeight(72);
+
+    m_hint = new StatisticsHint(this);
+    m_hint->hide();
+    m_grid->setHint(m_hint);
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) { nodeSelected(current); });
+    connect(m_grid, &StatisticsGridView::cellSelected, this, &StatisticsTab::showCell);
+    // The scheme tree's model rebuilds itself for another assessment.
+    connect(m_schemeModel, &QAbstractItemModel::modelReset, this, &StatisticsTab::rebuildTree);
+    connect(m_schemeModel, &QAbstractItemModel::rowsInserted, this, [this] { m_tree->expandAll(); });
+
+    connect(&document, &GroupDocument::groupReset, this, &StatisticsTab::clearStatistics);
+    connect(&document, &GroupDocument::currentAssessmentChanged, this, &StatisticsTab::clearStatistics);
+    for (auto signal : {&GroupDocument::studentRemoved, &GroupDocument::studentsReset, &GroupDocument::assessmentRemoved})
+        connect(&document, signal, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::studentAdded, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::studentChanged, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::assessmentChanged, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::elementsReset, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::elementChanged, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::expressionsChanged, this, &StatisticsTab::groupChanged);
+    connect(&document, &GroupDocument::ticksChanged, this, &StatisticsTab::groupChanged);
+    clearStatistics();
+}
+
+StatisticsTab::~StatisticsTab() = default;
+
+int StatisticsTab::treeWidth() const
+{
+    return m_split->sizes().value(0);
+}
+
+void StatisticsTab::setTreeWidth(int width)
+{
+    const int total = std::max(m_split->width(), width + 200);
+    m_split->setSizes({width, total - width});
+}
+
+int StatisticsTab::infoHeight() const
+{
+    return m_rightSplit->sizes().value(1);
+}
+
+void StatisticsTab::setInfoHeight(int height)
+{
+    const int total = std::max(m_rightSplit->height(), height + 100);
+    m_rightSplit->setSizes({total - height, height});
+}
+
+int StatisticsTab::studentColumnWidth() const
+{
+    return m_grid->firstColumnWidth();
+}
+
+void StatisticsTab::setStudentColumnWidth(int width)
+{
+    m_grid->setFirstColumnWidth(width);
+}
+
+void StatisticsTab::applySettings()
+{
+    m_grid->viewport()->update();
+}
+
+void StatisticsTab::rebuildTree()
+{
+    // The copy of the tree shows everything and keeps the chosen branch
+    // chosen when it still exists.
+    m_rebuilding = true;
+    m_tree->expandAll();
+    const TOcenaElementSch *chosen = m_model->element();
+    const QModelIndex node = chosen ? m_treeModel->mapFromSource(m_schemeModel->indexOf(chosen)) : QModelIndex();
+    if (node.isValid())
+        m_tree->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+    else
+        m_tree->selectionModel()->clearSelection();
+    m_rebuilding = false;
+}
+
+void StatisticsTab::selectElement(const TOcenaElementSch *element)
+{
+    const QModelIndex node = element ? m_treeModel->mapFromSource(m_schemeModel->indexOf(element))
+                                     : m_treeModel->mapFromSource(m_schemeModel->rootIndex());
+    if (node.isValid() && node != m_tree->currentIndex())
+        m_tree->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+    else
+        nodeSelected(node);
+}
+
+void StatisticsTab::nodeSelected(const QModelIndex &index)
+{
+    if (m_rebuilding)
+        return;
+    m_grid->hideHint();
+    m_model->setElement(m_schemeModel->elementAt(m_treeModel->mapToSource(index)));
+    computed();
+}
+
+void StatisticsTab::computed()
+{
+    m_stale = false;
+    m_info->clear();
+    m_grid->spreadColumns();
+    const QModelIndex group = m_model->groupRowFirstCell();
+    if (group.isValid()) {
+        m_grid->setCurrentIndex(group);
+        m_grid->scrollTo(group);
+    }
+}
+
+void StatisticsTab::showCell(const QModelIndex &index)
+{
+    m_info->setPlainText(m_model->cellInformation(index));
+}
+
+void StatisticsTab::clearStatistics()
+{
+    m_grid->hideHint();
+    m_model->clear();
+    m_info->clear();
+    m_stale = false;
+}
+
+void StatisticsTab::groupChanged()
+{
+    m_stale = true;
+    if (!isVisible() || m_refreshQueued)
+        return;
+    // Several notices of one edit are counted once.
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshQueued = false;
+        if (isVisible() && m_stale)
+            refreshNow();
+    });
+}
+
+void StatisticsTab::refreshNow()
+{
+    m_grid->hideHint();
+    m_model->refresh();
+    rebuildTree();
+    computed();
+}
+
+void StatisticsTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refreshNow();
+    else
+        rebuildTree();
+}
+
+void StatisticsTab::hideEvent(QHideEvent *event)
+{
+    m_grid->hideHint();
+    QWidget::hideEvent(event);
+}
+
+} // namespace werdana
