@@ -198,10 +198,21 @@ void MainWindow::buildCertificateTab()
     });
     m_printChooser = std::make_unique<TWybierzUczniow>(this);
     m_certificateTab->setStudentChooser(m_printChooser.get());
-    // Serial printing of certificates belongs to the certificate tab.
-    for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
-        if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
-            m_fileMenu->insertAction(m_serialPrintPlace, print);
+    // Serial printing of certificates belongs to the certificate tab; "&Plik"
+    // shows the duplex command as it is, and the first-pages command under a
+    // caption of its own (its letter R is free there).
+    if (QAction *duplex = m_certificateTab->action(QStringLiteral("DrukujSeryjnieDuplex")))
+        m_fileMenu->insertAction(m_serialPrintPlace, duplex);
+    if (QAction *firstPages = m_certificateTab->action(QStringLiteral("DrukujSeryjniePierwszeStrony"))) {
+        auto *entry = new QAction(QStringLiteral("D&rukuj seryjnie pierwsze strony świadectw..."), this);
+        entry->setObjectName(firstPages->objectName());
+        entry->setStatusTip(firstPages->statusTip());
+        entry->setToolTip(firstPages->toolTip());
+        entry->setEnabled(firstPages->isEnabled());
+        connect(firstPages, &QAction::enabledChanged, entry, &QAction::setEnabled);
+        connect(entry, &QAction::triggered, firstPages, &QAction::trigger);
+        m_fileMenu->insertAction(m_serialPrintPlace, entry);
+    }
     setTabPage(TabSwiadectwo, m_certificateTab);
 }
 
@@ -417,6 +428,15 @@ void MainWindow::setGroupState()
     m_leftPanel->setEnabled(open);
     m_dispatch->setGroupOpen(open);
     setWindowTitle(MainWindowCaption(*m_document));
+    // A group just opened starts in the student tree, so that "Dodaj" and
+    // "Edytuj" work on its highlighted group node at once; a focus already
+    // inside one of the grading controls stays there.
+    QWidget *focused = focusWidget();
+    if (open && (!focused || !(m_leftPanel->isAncestorOf(focused) || m_gradingTab->isAncestorOf(focused)))) {
+        m_studentTree->setFocus(Qt::OtherFocusReason);
+        if (m_studentTree->hasFocus() || !isActiveWindow())
+            m_dispatch->setFocusedControl(EditControl::StudentTree);
+    }
 }
 
 void MainWindow::setTabPage(Tab tab, QWidget *page)

@@ -3,6 +3,7 @@
 
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
+#include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
@@ -97,6 +98,20 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     ASSERT_GE(serial, 0) << file.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(file.value(serial + 1), QStringLiteral("DrukujSeryjniePierwszeStrony"));
     EXPECT_EQ(file.value(serial + 2), QStringLiteral("MenuImport"));
+    // "&Plik" has its own caption for the first pages, whose letter does not
+    // clash with the menu's other commands; it runs the tab's command.
+    auto *fileMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("MenuPlik"));
+    QAction *firstPages = fileMenu->actions().at(fileMenu->actions().indexOf(
+        window.certificateTab().action(QStringLiteral("DrukujSeryjnieDuplex"))) + 1);
+    EXPECT_EQ(firstPages->text(), QStringLiteral("D&rukuj seryjnie pierwsze strony świadectw..."));
+    QAction *tabCommand = window.certificateTab().action(QStringLiteral("DrukujSeryjniePierwszeStrony"));
+    EXPECT_EQ(firstPages->isEnabled(), tabCommand->isEnabled());
+    tabCommand->setEnabled(true);
+    EXPECT_TRUE(firstPages->isEnabled());
+    bool ran = false;
+    QObject::connect(tabCommand, &QAction::triggered, [&ran] { ran = true; });
+    firstPages->trigger();
+    EXPECT_TRUE(ran);
 
     // Without a group nothing can be added, edited or imported.
     for (QAction *action : {window.actions().Dodaj, window.actions().Edytuj, window.actions().Usun,
@@ -196,5 +211,27 @@ TEST_F(MainWindowViewsTest, EveryControlHasAName)
                 << "tab " << tab << ": " << control->metaObject()->className() << " "
                 << control->objectName().toStdString();
         }
+    }
+}
+
+TEST(MainWindowStartTest, TheEditCommandsWorkOnTheGroupNodeFromTheStart)
+{
+    MainWindowEnv e;
+    MessageRecorder messages;
+    // Started with a file, as from the command line, and opened from the
+    // menu in a window already shown.
+    for (const bool openFirst : {true, false}) {
+        MainWindow window;
+        window.resize(1100, 760);
+        if (openFirst)
+            ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        ASSERT_TRUE(ShowActive(window));
+        if (!openFirst)
+            ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        QApplication::processEvents();
+        EXPECT_TRUE(window.studentTree().hasFocus()) << openFirst;
+        EXPECT_TRUE(window.actions().Dodaj->isEnabled()) << openFirst;
+        EXPECT_TRUE(window.actions().Edytuj->isEnabled()) << openFirst;
+        EXPECT_FALSE(window.actions().Usun->isEnabled()) << "the group node cannot be deleted";
     }
 }
