@@ -2,6 +2,7 @@
 
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
+#include "mainwindow/PaneSizeKeeper.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -65,6 +66,7 @@ LeftPanel::LeftPanel(GroupDocument &document, QWidget *parent) : QWidget(parent)
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
     layout->addWidget(m_splitter, 1);
+    m_assessmentPanelSize = new PaneSizeKeeper(m_splitter, 1);
 
     connect(&m_document, &GroupDocument::currentStudentChanged, this, &LeftPanel::refreshHeader);
     connect(&m_document, &GroupDocument::currentAssessmentChanged, this, &LeftPanel::refreshHeader);
@@ -96,13 +98,12 @@ void LeftPanel::setAssessmentPanel(QWidget *panel)
 
 int LeftPanel::assessmentPanelHeight() const
 {
-    return m_splitter->sizes().value(1);
+    return m_assessmentPanelSize->size() >= 0 ? m_assessmentPanelSize->size() : m_splitter->sizes().value(1);
 }
 
 void LeftPanel::setAssessmentPanelHeight(int height)
 {
-    const int total = qMax(m_splitter->height(), height + 100);
-    m_splitter->setSizes({total - height, height});
+    m_assessmentPanelSize->setSize(height);
 }
 
 void LeftPanel::refreshHeader()

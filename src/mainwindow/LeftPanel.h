@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace werdana {
 
 class GroupDocument;
+class PaneSizeKeeper;
 
 class LeftPanel : public QWidget
 {
@@ -43,6 +44,7 @@ private:
     QLabel *m_infoNazwisko;
     QLabel *m_infoOcena;
     QSplitter *m_splitter;
+    PaneSizeKeeper *m_assessmentPanelSize;
 };
 
 } // namespace werdana

@@ -18,6 +18,7 @@
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
+#include "mainwindow/PaneSizeKeeper.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/ToolCommands.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_split->addWidget(m_tabs);
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
+    m_leftPanelWidth = new PaneSizeKeeper(m_split, 0);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
 
@@ -459,7 +461,7 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_layout = layout;
     if (layout.placement.isValid())
         setGeometry(layout.placement);
-    m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
+    m_leftPanelWidth->setSize(layout.podzial);
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
 }
 
@@ -474,7 +476,7 @@ MainWindowLayout MainWindow::currentLayout() const
         layout.state = MainWindowLayout::WindowState::Normal;
         layout.placement = geometry();
     }
-    layout.podzial = m_split->sizes().value(0, layout.podzial);
+    layout.podzial = m_leftPanelWidth->size();
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
     return layout;
 }

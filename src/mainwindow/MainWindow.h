@@ -32,6 +32,7 @@ class GroupDocument;
 class InterchangeCommands;
 class LeftPanel;
 class MainActions;
+class PaneSizeKeeper;
 class ReportSystem;
 class StudentChooser;
 class StudentCommands;
@@ -130,6 +131,7 @@ private:
     ToolCommands *m_toolCommands;
     LeftPanel *m_leftPanel;
     QSplitter *m_split;
+    PaneSizeKeeper *m_leftPanelWidth = nullptr;
     QTabWidget *m_tabs;
     CertificateTab *m_certificateTab = nullptr;
     EditDispatch *m_dispatch;
