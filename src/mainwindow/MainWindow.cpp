@@ -128,7 +128,7 @@ void MainWindow::buildViews()
         finishStart();
         return certificateTab().view()->Dokument();
     });
-    m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper>) {
+    m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record) {
         finishStart();
         m_tabs->setCurrentIndex(TabSwiadectwo);
         certificateTab().enterUczView(std::move(record));
