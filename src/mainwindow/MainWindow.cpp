@@ -372,6 +372,7 @@ void MainWindow::connectCommands()
     hideEmptyMenus(menuBar()->actions());
 
     connect(m_document, &GroupDocument::groupReset, this, &MainWindow::setGroupState);
+    connect(m_document, &GroupDocument::groupReset, this, &MainWindow::focusOpenedGroup);
     connect(m_document, &GroupDocument::pathChanged, this, &MainWindow::setGroupState);
 }
 
@@ -430,15 +431,22 @@ void MainWindow::setGroupState()
     m_leftPanel->setEnabled(open);
     m_dispatch->setGroupOpen(open);
     setWindowTitle(MainWindowCaption(*m_document));
+}
+
+void MainWindow::focusOpenedGroup()
+{
     // A group just opened starts in the student tree, so that "Dodaj" and
     // "Edytuj" work on its highlighted group node at once; a focus already
-    // inside one of the grading controls stays there.
+    // inside the left panel or the grading tab stays there.
+    if (!m_document->isOpen())
+        return;
     QWidget *focused = focusWidget();
-    if (open && (!focused || !(m_leftPanel->isAncestorOf(focused) || m_gradingTab->isAncestorOf(focused)))) {
-        m_studentTree->setFocus(Qt::OtherFocusReason);
-        if (m_studentTree->hasFocus() || !isActiveWindow())
-            m_dispatch->setFocusedControl(EditControl::StudentTree);
-    }
+    if (focused && (m_leftPanel->isAncestorOf(focused) || m_gradingTab->isAncestorOf(focused)))
+        return;
+    m_studentTree->setFocus(Qt::OtherFocusReason);
+    // Until the window is active no focus change is announced.
+    if (m_studentTree->hasFocus() || !isActiveWindow())
+        m_dispatch->setFocusedControl(EditControl::StudentTree);
 }
 
 void MainWindow::setTabPage(Tab tab, QWidget *page)

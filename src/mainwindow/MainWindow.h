@@ -120,6 +120,7 @@ private:
         m_wired.insert(action);
     }
     void setGroupState();
+    void focusOpenedGroup();
     void buildRecentFiles();
     static void hideEmptyMenus(const QList<QAction *> &actions);
     void rememberRecentFile(const QString &path);

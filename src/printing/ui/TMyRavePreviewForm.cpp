@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace werdana {
 
 namespace {
@@ -93,7 +95,7 @@ TMyRavePreviewForm::TMyRavePreviewForm(TRvSystem &system, QWidget *parent) : QDi
     // Wide enough at its opening for every tool, none behind the "»".
     const QScreen *screen = this->screen();
     const int available = screen ? screen->availableGeometry().width() : 1366;
-    resize(qMin(available, qMax({width(), tools->sizeHint().width(), zoomTools->sizeHint().width()})), height());
+    resize(qMin(available, std::max({width(), tools->sizeHint().width(), zoomTools->sizeHint().width()})), height());
 
     connect(m_view, &PreviewPageView::pageChanged, this, &TMyRavePreviewForm::pageChanged);
     connect(m_view, &PreviewPageView::zoomChanged, this, &TMyRavePreviewForm::zoomChanged);
