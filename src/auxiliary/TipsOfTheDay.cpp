@@ -31,8 +31,8 @@ QStringList TipsOfTheDay::builtIn()
         QStringLiteral("Program tworzy kopie zapasowe zapisywanych plików, aby można było w razie potrzeby "
                        "przywrócić ich poprzednie wersje."),
         QStringLiteral("Możesz dostosować kolory odpowiadające kolejnym stopniom skali ocen, używane na zakładce "
-                       "STATYSTYKA oraz OCENY do wyróżniania wyrażeń oceniających. Skorzystaj z zakładki "
-                       "STATYSTYKA w oknie konfiguracji."),
+                       "OCENY do wyróżniania wyrażeń oceniających. Skorzystaj z zakładki STATYSTYKA w oknie "
+                       "konfiguracji."),
         QStringLiteral("Przy pomocy dołączonego edytora możesz przygotowywać własne schematy oceniania. Kliknij "
                        "menu Narzędzia | Edytor schematów oceniania."),
         QStringLiteral("Istnieje możliwość stworzenia pliku schematu oceniania na podstawie oceny zawartej w pliku "

@@ -2,7 +2,7 @@
 
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
-#include "mainwindow/PaneSizeKeeper.h"
+#include "mainwindow/SplitterSizes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -63,10 +63,8 @@ LeftPanel::LeftPanel(GroupDocument &document, QWidget *parent) : QWidget(parent)
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(emptyPlace(m_splitter));
     m_splitter->addWidget(emptyPlace(m_splitter));
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setStretchFactor(1, 0);
+    m_sizes = new SplitterSizes(m_splitter, 0);
     layout->addWidget(m_splitter, 1);
-    m_assessmentPanelSize = new PaneSizeKeeper(m_splitter, 1);
 
     connect(&m_document, &GroupDocument::currentStudentChanged, this, &LeftPanel::refreshHeader);
     connect(&m_document, &GroupDocument::currentAssessmentChanged, this, &LeftPanel::refreshHeader);
@@ -98,12 +96,12 @@ void LeftPanel::setAssessmentPanel(QWidget *panel)
 
 int LeftPanel::assessmentPanelHeight() const
 {
-    return m_assessmentPanelSize->size() >= 0 ? m_assessmentPanelSize->size() : m_splitter->sizes().value(1);
+    return m_sizes->size(1);
 }
 
 void LeftPanel::setAssessmentPanelHeight(int height)
 {
-    m_assessmentPanelSize->setSize(height);
+    m_sizes->setSize(1, height);
 }
 
 void LeftPanel::refreshHeader()

@@ -13,7 +13,7 @@ class QVBoxLayout;
 namespace werdana {
 
 class GroupDocument;
-class PaneSizeKeeper;
+class SplitterSizes;
 
 class LeftPanel : public QWidget
 {
@@ -44,7 +44,7 @@ private:
     QLabel *m_infoNazwisko;
     QLabel *m_infoOcena;
     QSplitter *m_splitter;
-    PaneSizeKeeper *m_assessmentPanelSize;
+    SplitterSizes *m_sizes;
 };
 
 } // namespace werdana

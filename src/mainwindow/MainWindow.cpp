@@ -18,7 +18,7 @@
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/PaneSizeKeeper.h"
+#include "mainwindow/SplitterSizes.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/ToolCommands.h"
@@ -79,9 +79,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_tabs->setCurrentIndex(TabOceny);
     m_split->addWidget(m_leftPanel);
     m_split->addWidget(m_tabs);
-    m_split->setStretchFactor(0, 0);
-    m_split->setStretchFactor(1, 1);
-    m_leftPanelWidth = new PaneSizeKeeper(m_split, 0);
+    // The tabs take what the left panel leaves.
+    m_splitSizes = new SplitterSizes(m_split, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
 
@@ -156,7 +155,14 @@ void MainWindow::connectViews()
     };
     m_fileCommands->editGroupData = [this] { return m_studentCommands->editGroupData(); };
     m_fileCommands->openUczFile = [this](const QString &path) { m_interchange->openUczForView(path); };
-    m_fileCommands->openSouFile = [this](const QString &path) { m_interchange->openSouAsNewGroup(path); };
+    m_fileCommands->openSouFile = [this](const QString &path) {
+        m_interchange->openSouAsNewGroup(path);
+        // The new group's certificates, unless the teacher works on grade
+        // sheets; then the group's name and assessor.
+        if (m_tabs->currentIndex() != TabArkusz)
+            m_tabs->setCurrentIndex(TabSwiadectwo);
+        m_studentCommands->editGroupData();
+    };
     m_fileCommands->importUczOfOldGroup = [this](const QString &) { m_interchange->importUczAfterOpen(); };
 }
 
@@ -469,8 +475,11 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_layout = layout;
     if (layout.placement.isValid())
         setGeometry(layout.placement);
-    m_leftPanelWidth->setSize(layout.podzial);
+    m_splitSizes->setSize(0, layout.podzial);
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
+    m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
+    m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
+    m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -484,8 +493,11 @@ MainWindowLayout MainWindow::currentLayout() const
         layout.state = MainWindowLayout::WindowState::Normal;
         layout.placement = geometry();
     }
-    layout.podzial = m_leftPanelWidth->size();
+    layout.podzial = m_splitSizes->size(0);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
+    layout.podzialOceny = m_gradingTab->schemeTreeWidth();
+    layout.podzialWymagan = m_gradingTab->requirementsHeight();
+    layout.podzialZalecen = m_gradingTab->recommendationsHeight();
     return layout;
 }
 

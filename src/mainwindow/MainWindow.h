@@ -32,7 +32,7 @@ class GroupDocument;
 class InterchangeCommands;
 class LeftPanel;
 class MainActions;
-class PaneSizeKeeper;
+class SplitterSizes;
 class ReportSystem;
 class StudentChooser;
 class StudentCommands;
@@ -132,7 +132,7 @@ private:
     ToolCommands *m_toolCommands;
     LeftPanel *m_leftPanel;
     QSplitter *m_split;
-    PaneSizeKeeper *m_leftPanelWidth = nullptr;
+    SplitterSizes *m_splitSizes = nullptr;
     QTabWidget *m_tabs;
     CertificateTab *m_certificateTab = nullptr;
     EditDispatch *m_dispatch;

@@ -7,6 +7,7 @@
 #include "certificate/ui/FieldMoveWindow.h"
 #include "core/Win1250.h"
 #include "interchange/Ucz.h"
+#include "interchange/UczImport.h"
 #include "mainwindow/certificate/CertificatePrintCommands.h"
 #include "mainwindow/certificate/models/CertificateChoices.h"
 #include "mainwindow/certificate/models/CertificateZoom.h"
@@ -161,6 +162,33 @@ TEST_F(TabFixture, ProvidersFollowTheSelection)
     m_document.setCurrentStudent(nullptr);
     EXPECT_EQ(view()->Wartosci(), &m_tab->emptyValues());
     EXPECT_FALSE(action("FormatTekstuSw")->isEnabled());
+}
+
+TEST_F(TabFixture, AnImportIntoTheGroupShowsItsTextsAndFontsAtOnce)
+{
+    selectGirl();
+    m_tab->showPage(1);
+    view()->grab();
+    const werdana::TMultilinia *layout = view()->Rysownik().Uklad("obow_edukacyjne");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(view()->ZnajdzFormat("opis_memo"), nullptr);
+    ASSERT_NE(view()->ZnajdzFormat("opis_memo")->Czcionka().pointSize(), 15);
+
+    // An import writes into the group and then tells that something, for
+    // someone, changed.
+    TUczUczen record;
+    record.wersja = -6;
+    record.czcionki[1] = {"Liberation Serif", 15 * 25, 0};
+    record.listy[1] = {group_fixture::w("Zaimportowany opis.")};
+    ImportujUczDoOceny(*girl(), *assessment(), view()->Dokument(), record);
+    m_document.certificateValuesEdited(nullptr, nullptr);
+    view()->grab();
+
+    EXPECT_EQ(view()->ZnajdzFormat("opis_memo")->Czcionka().pointSize(), 15);
+    QStringList lines;
+    for (const TLinijka &line : layout->Linie())
+        lines << line.Tekst();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')).trimmed(), QStringLiteral("Zaimportowany opis."));
 }
 
 TEST_F(TabFixture, StoredValueMarksTheGroupModified)

@@ -7,6 +7,7 @@
 #include "certificate/FieldChoices.h"
 #include "certificate/ui/ViewGeometry.h"
 #include "core/Win1250.h"
+#include "group/CertificateValues.h"
 
 #include <QComboBox>
 #include <QPaintEvent>
@@ -215,6 +216,23 @@ TEST_F(ViewFixture, EscapeKeepsTheOldValueEnterStoresIt)
     EXPECT_EQ(FromWin1250(m_values.Wartosc(name)), QStringLiteral("Kraków"));
 }
 
+TEST_F(ViewFixture, ConfirmingAnUnchangedYearStillFillsItsPartner)
+{
+    SetValue(assessment()->values, "rokuszkolnym", "2025");
+    SetValue(assessment()->values, "rokuszkolnym2", "");
+    const int year = field("rokuszkolnym");
+    const int partner = field("rokuszkolnym2");
+    ASSERT_GE(year, 0);
+    ASSERT_GE(partner, 0);
+    m_view->EdytujOd(year, 0);
+    ASSERT_TRUE(m_view->Edycja());
+    QTest::keyClick(m_view->Lista(), Qt::Key_Return);
+    EXPECT_FALSE(m_view->Edycja());
+    m_values.UstawStrone(m_view->Strona());
+    EXPECT_EQ(m_values.Wartosc(year), "2025");
+    EXPECT_EQ(m_values.Wartosc(partner), "2026");
+}
+
 TEST_F(ViewFixture, ListModeAnyTextAndF5)
 {
     m_view->UstawStrone(1);
@@ -352,6 +370,23 @@ TEST_F(ViewFixture, RepaintsOnlyWhatChanged)
     const QRect w = m_view->ObszarPola(field("sp_przed"));
     EXPECT_TRUE(spy.painted.boundingRect().intersects(w));
     EXPECT_LT(spy.painted.boundingRect().height(), w.height() + 80);
+}
+
+TEST_F(ViewFixture, ATemplateIsCentredOnlyWhileTheViewIsNotScrolledSideways)
+{
+    const auto load = [this] {
+        m_view->UstawDokument(LoadTemplateFile(ShippedFolder() + QStringLiteral("MENiS_I_1_2.xml")));
+        m_view->UstawStrone(0);
+    };
+    m_view->UstawZoom(200);
+    m_view->UstawPrzesuniecie(QPoint(0, 0));
+    load();
+    const int centred = m_view->Przesuniecie().x();
+    EXPECT_GT(centred, 0) << "a page wider than the view starts centred";
+
+    m_view->UstawPrzesuniecie(QPoint(centred / 3, 0));
+    load();
+    EXPECT_EQ(m_view->Przesuniecie().x(), centred / 3) << "loaded again, it stays where it was";
 }
 
 TEST_F(ViewFixture, WheelScrollsDragMovesThePage)

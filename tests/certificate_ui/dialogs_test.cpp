@@ -7,9 +7,14 @@
 
 #include "certificate/StudentFormats.h"
 #include "certificate/ui/FieldMoveWindow.h"
+#include "certificate/ui/TextFontDialog.h"
 #include "certificate/ui/TextFormatDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +129,54 @@ TEST_F(TextFormatDialogTest, FontForEveryStudentAfterTheQuestion)
     dialog.ZlikwidujWszystkim()->click();
     EXPECT_EQ(FindOverride(boy()->textFormats, assessment()->Numer, "nazwisko"), nullptr);
     EXPECT_EQ(FindOverride(girl()->textFormats, assessment()->Numer, "nazwisko"), nullptr);
+}
+
+TEST_F(TextFormatDialogTest, TheFontDialogOffersSizesFromSixToSeventyTwoPointsOnly)
+{
+    struct Row
+    {
+        int initial;
+        int shown;
+    } rows[] = {{4, 6}, {12, 12}, {90, 72}};
+    for (const Row &row : rows) {
+        QFont initial(QStringLiteral("Liberation Serif"));
+        initial.setPointSize(row.initial);
+        initial.setItalic(true);
+        TextFontDialog fonts(initial);
+        EXPECT_EQ(fonts.sizeBox()->value(), row.shown) << row.initial;
+        EXPECT_EQ(fonts.chosenFont().pointSize(), row.shown) << row.initial;
+        EXPECT_TRUE(fonts.chosenFont().italic());
+    }
+
+    // "Zmień czcionkę" opens it; sizes outside the range cannot be typed
+    // or picked.
+    TFormatTekstu dialog(students(), wzor(), girl()->textFormats, assessment()->Numer);
+    kind(dialog, "nazwisko");
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto *fonts = qobject_cast<TextFontDialog *>(QApplication::activeModalWidget());
+        if (!fonts)
+            return;
+        opened = true;
+        for (int i = 0; i < fonts->sizeList()->count(); ++i) {
+            const int listed = fonts->sizeList()->item(i)->text().toInt();
+            EXPECT_TRUE(listed >= 6 && listed <= 72) << listed;
+        }
+        fonts->sizeBox()->selectAll();
+        QTest::keyClicks(fonts->sizeBox(), QStringLiteral("100"));
+        EXPECT_LE(fonts->sizeBox()->value(), 72);
+        fonts->sizeBox()->selectAll();
+        QTest::keyClicks(fonts->sizeBox(), QStringLiteral("5"));
+        fonts->sizeBox()->interpretText();
+        EXPECT_GE(fonts->sizeBox()->value(), 6);
+        fonts->sizeBox()->setValue(48);
+        fonts->accept();
+    });
+    dialog.Zmien()->click();
+    EXPECT_TRUE(opened);
+    const TDokFormatWrapper *o = FindOverride(girl()->textFormats, assessment()->Numer, "nazwisko");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->format.fontSize, 48);
 }
 
 TEST_F(TextFormatDialogTest, WithoutStudentsOnlyTheEditedListChanges)

@@ -91,9 +91,9 @@ TEST_F(DialogsTest, LinkDialogShowsOneRowPerTopLevelElementAndWritesTheKeys)
     TList<TOcenaElementSch> elements;
     elements.push_back(makeElement(1, "Kompetencje edukacji"));
     elements.back()->section = "obow_edukacyjne";
-    elements.push_back(makeElement(2, "Zachowanie & kultura"));
+    elements.push_back(makeElement(2, "Zachowanie && kultura"));
     elements.back()->section = "nieznane";
-    elements.push_back(makeElement(3, "Koła zainteresowań"));
+    elements.push_back(makeElement(3, "Koła &zainteresowań"));
     elements.back()->section = "dod_edukacyjne";
 
     TPowiazaniaForm form(elements);
@@ -106,7 +106,16 @@ TEST_F(DialogsTest, LinkDialogShowsOneRowPerTopLevelElementAndWritesTheKeys)
     EXPECT_EQ(first->currentIndex(), 2);
     EXPECT_EQ(form.sectionBox(1)->currentIndex(), -1) << "an unknown link selects nothing";
     EXPECT_EQ(form.elementLabel(1)->buddy(), form.sectionBox(1));
-    EXPECT_TRUE(form.elementLabel(1)->text().contains(QStringLiteral("&&"))) << "an & of the name is shown as such";
+    // The rows are captioned with the names as they stand, and nothing else.
+    const QStringList names{QStringLiteral("Kompetencje edukacji"), QStringLiteral("Zachowanie && kultura"),
+        QStringLiteral("Koła &zainteresowań")};
+    QStringList captions;
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        captions << label->text();
+    captions.sort();
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(captions, sorted);
 
     form.sectionBox(0)->setCurrentIndex(0);   // the empty item clears
     form.sectionBox(1)->setCurrentIndex(1);   // zachowanie

@@ -1,4 +1,5 @@
 #include "MainWindowTestSupport.h"
+#include "WidgetTestApp.h"
 #include "group_fixture.h"
 
 #include "group/GroupDocument.h"
@@ -200,6 +201,37 @@ TEST_F(GradingTabTest, AssessedOrNotForOneOrEveryStudentOnlyFromTheFocusedTree)
     selectNode(top());
     EXPECT_FALSE(tab.podlegaOcenianiu()->isEnabled()) << "no student";
     EXPECT_TRUE(tab.podlegaOcenianiuWszyscy()->isEnabled());
+}
+
+TEST_F(GradingTabTest, TheListOfANotAssessedElementTakesNoFocusAndNoCommand)
+{
+    ASSERT_TRUE(ShowActive(window));
+    doc.setCurrentAssessment(assessment());
+    doc.setCurrentStudent(zosia());
+    selectNode(top());
+    ExpressionListView *list = tab.expressionList();
+    list->setFocus();
+    list->setCurrentIndex(tab.expressionModel()->index(0));
+    QApplication::processEvents();
+    ASSERT_EQ(dispatch.focusedControl(), EditControl::ExpressionList);
+    ASSERT_EQ(dispatch.state(), (EditCommandState{true, true, true, false}));
+
+    // Marked not assessed while the list has the focus and an expression
+    // is selected.
+    doc.setState(top(), zosia(), false);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_NE(dispatch.focusedControl(), EditControl::ExpressionList);
+    dispatch.edit();
+    dispatch.remove();
+    EXPECT_TRUE(editedStage.isEmpty()) << "no expression dialog";
+    EXPECT_TRUE(messages.shown.isEmpty()) << "no question about deleting";
+    list->setFocus();
+    EXPECT_FALSE(list->hasFocus());
+
+    doc.setState(top(), zosia(), true);
+    EXPECT_TRUE(list->isEnabled());
 }
 
 TEST_F(GradingTabTest, RequirementsAreConfirmedOrOfferedWhenTheElementChanges)

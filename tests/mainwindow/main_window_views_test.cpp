@@ -2,7 +2,11 @@
 #include "WidgetTestApp.h"
 
 #include "core/Win1250.h"
+#include "auxiliary/KonfiguracjaForm.h"
+#include "auxiliary/TipsOfTheDay.h"
 #include "group/GroupDocument.h"
+#include "interchange/SouExport.h"
+#include "mainwindow/certificate/CertificatePrintCommands.h"
 #include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/grading/GradingTab.h"
@@ -23,7 +27,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,6 +58,35 @@ void CancelNextDialog(QString &shown)
             dialog->reject();
         }
     });
+}
+
+// A caption as a tip writes it: no mnemonic, no trailing "...", any case.
+QString Plain(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    if (caption.endsWith(QStringLiteral("...")))
+        caption.chop(3);
+    return caption.trimmed().toLower();
+}
+
+// The visible command or submenu of a menu with that caption, or null.
+QAction *VisibleItem(const QList<QAction *> &items, const QString &caption)
+{
+    for (QAction *item : items)
+        if (item->isVisible() && !item->isSeparator() && Plain(item->text()) == Plain(caption))
+            return item;
+    return nullptr;
+}
+
+// The tab captions of a tab widget, as a tip writes them; with
+// withPageOnly, only tabs whose page holds something.
+QStringList TabNames(const QTabWidget &tabs, bool withPageOnly)
+{
+    QStringList names;
+    for (int i = 0; i < tabs.count(); ++i)
+        if (!withPageOnly || !tabs.widget(i)->findChildren<QWidget *>().isEmpty())
+            names << Plain(tabs.tabText(i));
+    return names;
 }
 
 class MainWindowViewsTest : public ::testing::Test
@@ -158,6 +193,112 @@ TEST_F(MainWindowViewsTest, TheFocusedViewOwnsTheEditCommands)
     CancelNextDialog(dialog);
     window.actions().actEdytujDaneGrupy->trigger();
     EXPECT_EQ(dialog, QStringLiteral("werdana::TDaneGrupy"));
+}
+
+TEST_F(MainWindowViewsTest, CtrlPPrintsTheCertificateShownWhereverTheFocusIsInTheWindow)
+{
+    ASSERT_TRUE(window.openFile(ExampleClassPath()));
+    StudentTree &tree = window.studentTree();
+    tree.setCurrentIndex(tree.studentModel()->index(0, 0, tree.studentModel()->index(0, 0)));
+    ASSERT_NE(window.document().currentStudent(), nullptr);
+    CertificatePrintCommands &print = *window.certificateTab().printCommands();
+    int printed = 0;
+    print.setPrinterCheck([] { return true; });
+    print.setPrintDialog([&printed](QPrinter &) {
+        ++printed;
+        return false;
+    });
+
+    struct Row
+    {
+        int tab;
+        QWidget *focus;
+        int printed;
+    } rows[] = {
+        {MainWindow::TabSwiadectwo, &tree, 1},
+        {MainWindow::TabSwiadectwo, window.assessmentPanel().list(), 2},
+        {MainWindow::TabSwiadectwo, window.certificateTab().view(), 3},
+        {MainWindow::TabOceny, &tree, 3},
+    };
+    for (const Row &row : rows) {
+        window.tabs()->setCurrentIndex(row.tab);
+        row.focus->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(row.focus, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(printed, row.printed) << "tab " << row.tab << ", focus in " << row.focus->metaObject()->className();
+    }
+}
+
+TEST_F(MainWindowViewsTest, AnSouFileOpensOnTheCertificatesWithTheGroupData)
+{
+    ASSERT_TRUE(window.openFile(ExampleClassPath()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Klasa 1a.sou"));
+    ASSERT_FALSE(EksportujSou(path, *window.document().group()).failed);
+
+    struct Row
+    {
+        int showing;
+        int shown;
+    } rows[] = {
+        {MainWindow::TabOceny, MainWindow::TabSwiadectwo},
+        {MainWindow::TabArkusz, MainWindow::TabArkusz},
+    };
+    for (const Row &row : rows) {
+        window.document().close();
+        window.tabs()->setCurrentIndex(row.showing);
+        QString dialog;
+        CancelNextDialog(dialog);
+        EXPECT_FALSE(window.openFile(path));
+        EXPECT_EQ(dialog, QStringLiteral("werdana::TDaneGrupy"));
+        EXPECT_EQ(window.tabs()->currentIndex(), row.shown);
+        ASSERT_TRUE(window.document().isOpen());
+        EXPECT_EQ(FromWin1250(window.document().group()->name), QStringLiteral("Klasa 1a"));
+    }
+}
+
+// Every menu path ("Plik | Import | XML SOU") and every tab a tip of the
+// day names is there: tabs of the configuration dialog where the sentence
+// speaks of it, the window's own tabs, with a page, otherwise.
+TEST_F(MainWindowViewsTest, TipsOfTheDayNameOnlyWhatTheProgramHas)
+{
+    window.certificateTab();
+    TKonfiguracjaForm configuration(&window.document(), &window);
+    const QStringList windowTabs = TabNames(*window.tabs(), true);
+    const QStringList configurationTabs = TabNames(*configuration.findChild<QTabWidget *>(), false);
+    const QRegularExpression menuPath(QStringLiteral("(\\p{L}+)((?: \\| [^|.]+?)+)(?=\\.(?:\\s|$)|\\s+oraz\\s|$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression tabNames(
+        QStringLiteral("zakład\\p{L}*\\s+((?:\\p{Lu}+\\s?)+(?:(?:oraz|i)\\s+(?:\\p{Lu}+\\s?)+)*)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+
+    const TipsOfTheDay tips = TipsOfTheDay::shipped();
+    ASSERT_GT(tips.count(), 8);
+    for (int number = 1; number <= tips.count(); ++number) {
+        const QString tip = tips.tip(number);
+        for (auto match = menuPath.globalMatch(tip); match.hasNext();) {
+            const QRegularExpressionMatch path = match.next();
+            QStringList steps = path.captured(2).split(QStringLiteral(" | "), Qt::SkipEmptyParts);
+            steps.prepend(path.captured(1));
+            QList<QAction *> items = window.menuBar()->actions();
+            QAction *item = nullptr;
+            for (const QString &step : steps) {
+                item = VisibleItem(items, step);
+                if (!item)
+                    break;
+                items = item->menu() ? item->menu()->actions() : QList<QAction *>();
+            }
+            EXPECT_NE(item, nullptr) << "tip " << number << ": " << path.captured(0).toStdString();
+        }
+        for (const QString &sentence : tip.split(QStringLiteral(". "))) {
+            const bool inConfiguration = sentence.contains(QStringLiteral("konfiguracji"));
+            for (auto match = tabNames.globalMatch(sentence); match.hasNext();)
+                for (const QString &name : match.next().captured(1).split(
+                         QRegularExpression(QStringLiteral("\\s+(?:oraz|i)\\s+")), Qt::SkipEmptyParts))
+                    EXPECT_TRUE((inConfiguration ? configurationTabs : windowTabs).contains(Plain(name)))
+                        << "tip " << number << ": the tab " << name.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowViewsTest, ConfigurationAndTipOfTheDayOpenFromTheirCommands)

@@ -16,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCalendarWidget>
+#include <QDateEdit>
+#include <QLabel>
 #include <QTabBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -367,6 +371,44 @@ TEST_F(StudentDialogTest, OpeningShowsTheStudentAndTheAddModeExtras)
     EXPECT_EQ(edit(add, PdZrodloDanych)->text(), QStringLiteral("od osoby, której dane dotyczą"));
     EXPECT_EQ(edit(add, PdKodPocztowy)->text(), QStringLiteral("-"));
     EXPECT_TRUE(add.entry().field(PdKodPocztowy).isEmpty());
+}
+
+// The dialog's own captions keep their keys; a caption added beside them
+// takes a key nothing else in the dialog uses.
+TEST_F(StudentDialogTest, AddedMnemonicsNeverTakeTheKeyOfAnother)
+{
+    const QStringList given{QStringLiteral("&Nazwisko"), QStringLiteral("&Imię"), QStringLiteral("Dru&gie imię"),
+        QStringLiteral("Nr &ewidencyjny"), QStringLiteral("&Ewidencja"), QStringLiteral("Nr &dziennika"),
+        QStringLiteral("&Ulica"), QStringLiteral("&Adres"), QStringLiteral("Nr &domu"), QStringLiteral("Nr &lok."),
+        QStringLiteral("&Telefon"), QStringLiteral("Dane &rodziców"), QStringLiteral("Imię &ojca"),
+        QStringLiteral("Imię &matki"), QStringLiteral("PE&SEL"), QStringLiteral("Dane &dodatkowe"),
+        QStringLiteral("T&elefon 2"), QStringLiteral("Nr &polisy"), QStringLiteral("Nr &legitymacji"),
+        QStringLiteral("P&oradnia"), QStringLiteral("&Data wpisu:"), QStringLiteral("&Osoba wprowadzająca dane:"),
+        QStringLiteral("&Adnotacja na świadectwie o lekkim upośledzeniu umysłowym"),
+        QStringLiteral("Dodaj &kolejnego ucznia"), QStringLiteral("&Przypadki")};
+    const auto key = [](const QString &caption) {
+        const int at = caption.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        return at < 0 ? QChar() : caption.at(at + 1).toLower();
+    };
+
+    TDaneUczniaWDN dialog(*student, true, *group);
+    QStringList captions;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        captions << label->text();
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        captions << button->text();
+    for (int i = 0; i < dialog.tabs()->count(); ++i)
+        captions << dialog.tabs()->tabText(i);
+
+    for (const QString &caption : given)
+        EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
+    for (const QString &caption : captions) {
+        if (given.contains(caption) || key(caption).isNull())
+            continue;
+        for (const QString &other : captions)
+            if (other != caption)
+                EXPECT_NE(key(other), key(caption)) << caption.toStdString() << " and " << other.toStdString();
+    }
 }
 
 TEST_F(StudentDialogTest, TypingAids)

@@ -122,8 +122,9 @@ void TOMDokument::UstawDokument(std::unique_ptr<TDokDokument> dokument)
     m_rysownik.UstawDokument(m_dokument.get());
     m_wartosci->UstawStrone(nullptr);
     UaktualnijGeometrie();
-    if (m_dokument) {
-        // A new template starts centred horizontally.
+    if (m_dokument && horizontalScrollBar()->value() == 0) {
+        // A template starts centred horizontally; one loaded again where the
+        // teacher scrolled to stays there.
         const QPoint max = m_geometria.MaksymalnePrzesuniecie(*m_dokument);
         horizontalScrollBar()->setValue(max.x() / 2);
     }
@@ -662,7 +663,6 @@ void TOMDokument::OtworzListe(int index, const TDokPole &pole, const QString &te
         height = h + 8;
     m_combo->setGeometry(obszar.left(), obszar.top(), scrollBar + obszar.width(), height);
     m_tagEdytora = index;
-    m_tekstPoczatkowy = m_trybListy ? m_combo->currentText() : tekst;
     m_edytor = m_combo;
 }
 
@@ -681,7 +681,6 @@ void TOMDokument::OtworzMemo(int index, const TDokPole &pole, const QString &tek
     m_memo->setGeometry(obszar.left(), obszar.top(), scrollBar + obszar.width(), height);
     m_memo->moveCursor(QTextCursor::End);
     m_tagEdytora = index;
-    m_tekstPoczatkowy = shown;
     m_edytor = m_memo;
 }
 
@@ -705,19 +704,19 @@ void TOMDokument::ZakonczEdycje(QWidget *control)
             if (m_trybListy && m_combo->currentData().toInt() == -1)
                 text.clear();
         }
-        if (text != m_tekstPoczatkowy) {
-            m_wartosci->UstawStrone(Strona());
-            if (editor == m_memo) {
-                QString stored = text;
-                stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-                wszystko = m_wartosci->UstawWartosc(index, ToWin1250(stored));
-                if (const TDokPole *pole = Strona() ? Strona()->Pole(index) : nullptr)
-                    m_rysownik.ZerujUklad(pole->nazwa);
-            } else {
-                wszystko = m_wartosci->UstawWartosc(index, ToWin1250(text));
-            }
-            zapisano = true;
+        // Stored even when unchanged: confirming a value also brings the
+        // fields that follow it (the school year's partner) in line.
+        m_wartosci->UstawStrone(Strona());
+        if (editor == m_memo) {
+            QString stored = text;
+            stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            wszystko = m_wartosci->UstawWartosc(index, ToWin1250(stored));
+            if (const TDokPole *pole = Strona() ? Strona()->Pole(index) : nullptr)
+                m_rysownik.ZerujUklad(pole->nazwa);
+        } else {
+            wszystko = m_wartosci->UstawWartosc(index, ToWin1250(text));
         }
+        zapisano = true;
     }
     m_edycja = false;
     m_tagEdytora = -1;

@@ -231,7 +231,6 @@ private:
     QPlainTextEdit *m_memo = nullptr;
     QWidget *m_edytor = nullptr;       // the open editor
     int m_tagEdytora = -1;             // the edited field; -1 drops the text
-    QString m_tekstPoczatkowy;         // what the editor showed at first
     bool m_trybListy = false;
     bool m_kodowanaLista = false;      // typing a grade's code picks it
     TListaWyboru m_wpisy;

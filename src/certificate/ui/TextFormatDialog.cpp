@@ -2,11 +2,11 @@
 
 #include "certificate/StudentFormats.h"
 #include "certificate/Template.h"
+#include "certificate/ui/TextFontDialog.h"
 #include "core/Messages.h"
 #include "group/Group.h"
 
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +19,8 @@ namespace werdana {
 
 namespace {
 
-constexpr int MinFontSize = 6;
-constexpr int MaxFontSize = 72;
+constexpr int MinFontSize = TextFontDialog::MinSize;
+constexpr int MaxFontSize = TextFontDialog::MaxSize;
 
 Qt::Alignment AlignmentOf(int code)
 {
@@ -135,12 +135,10 @@ TFormatTekstu::TFormatTekstu(const std::vector<TUczen *> &students, const TDokDo
     connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
 
     m_wyborCzcionki = [this](QFont &font) {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, this, QStringLiteral("Czcionka"),
-            QFontDialog::ScalableFonts);
-        if (!ok)
+        TextFontDialog dialog(font, this);
+        if (dialog.exec() != QDialog::Accepted)
             return false;
-        font = chosen;
+        font = dialog.chosenFont();
         return true;
     };
 }

@@ -69,7 +69,9 @@ CertificateTab::CertificateTab(GroupDocument &document, QWidget *parent) : QWidg
     });
     connect(&m_document, &GroupDocument::groupDataChanged, this, [this] { refreshValues(); });
     connect(&m_document, &GroupDocument::certificateValuesChanged, this, [this](TUczen *student, TOcena *assessment) {
-        if (m_storing || assessment != m_document.currentAssessment())
+        // No assessment: values of any student in any assessment changed,
+        // as after an import; the student shown may be among them.
+        if (m_storing || (assessment && assessment != m_document.currentAssessment()))
             return;
         if (!student || student == m_document.currentStudent()) {
             applyTextFormats();
@@ -184,6 +186,9 @@ void CertificateTab::buildActions()
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
+    // Printing the page shown also works from the student tree and the
+    // assessment list beside the tab: the whole window, while the tab shows.
+    m_drukuj->setShortcutContext(Qt::WindowShortcut);
 }
 
 void CertificateTab::buildMenus()

@@ -11,36 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace werdana {
-
-namespace {
-
-// The element's name as a label caption: its "&" shown as they are, and the
-// first letter not yet taken as the accelerator of its list.
-QString Caption(const QString &name, QSet<QChar> &taken)
-{
-    QString caption;
-    bool marked = false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('&')) {
-            caption += QStringLiteral("&&");
-            continue;
-        }
-        const QChar key = c.toLower();
-        if (!marked && c.isLetter() && !taken.contains(key)) {
-            taken.insert(key);
-            caption += QLatin1Char('&');
-            marked = true;
-        }
-        caption += c;
-    }
-    return caption;
-}
-
-} // namespace
 
 TPowiazaniaForm::TPowiazaniaForm(const TList<TOcenaElementSch> &elements, QWidget *parent) : QDialog(parent)
 {
@@ -49,21 +22,12 @@ TPowiazaniaForm::TPowiazaniaForm(const TList<TOcenaElementSch> &elements, QWidge
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    auto *elementHeading = new QLabel(QStringLiteral("Element schematu"), this);
-    auto *fieldHeading = new QLabel(QStringLiteral("Pole świadectwa"), this);
-    for (QLabel *heading : {elementHeading, fieldHeading}) {
-        QFont font = heading->font();
-        font.setBold(true);
-        heading->setFont(font);
-    }
-    grid->addWidget(elementHeading, 0, 0);
-    grid->addWidget(fieldHeading, 0, 1);
-
-    QSet<QChar> taken; // OK and Anuluj carry no accelerator
-    int row = 1;
+    // Each row: the element's name as it stands (an "&" in it marks the key
+    // that reaches the row's list) and the certificate field it fills.
+    int row = 0;
     for (const auto &element : elements) {
         const QString name = FromWin1250(element->name);
-        auto *label = new QLabel(Caption(name, taken), this);
+        auto *label = new QLabel(name, this);
         label->setObjectName(QStringLiteral("ElementSchematu"));
         auto *box = new QComboBox(this);
         box->setObjectName(QStringLiteral("PoleSwiadectwa"));

@@ -4,6 +4,8 @@
 #include "mainwindow/grading/ExpressionListView.h"
 #include "mainwindow/grading/SchemeTreeView.h"
 #include "mainwindow/DispatchFocusTracker.h"
+#include "mainwindow/SplitterSizes.h"
+#include "mainwindow/models/MainWindowLayout.h"
 #include "core/Messages.h"
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
@@ -139,26 +141,25 @@ void GradingTab::buildLayout()
     m_rightSplit->addWidget(requirementsPanel);
     m_rightSplit->addWidget(expressionsPanel);
     m_rightSplit->addWidget(recommendationsPanel);
-    m_rightSplit->setStretchFactor(0, 0);
-    m_rightSplit->setStretchFactor(1, 1);
-    m_rightSplit->setStretchFactor(2, 0);
     m_rightSplit->setChildrenCollapsible(false);
+    m_rightSizes = new SplitterSizes(m_rightSplit, 1);
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("PodzialOceny"));
     m_split->addWidget(m_tree);
     m_split->addWidget(m_rightSplit);
-    m_split->setStretchFactor(0, 0);
-    m_split->setStretchFactor(1, 1);
     m_split->setChildrenCollapsible(false);
+    m_splitSizes = new SplitterSizes(m_split, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_split);
 
-    // Room for what a teacher reads most: the sentences.
-    m_split->setSizes({340, 760});
-    m_rightSplit->setSizes({110, 380, 130});
+    // The expressions take whatever room the other panes leave.
+    const MainWindowLayout defaults;
+    setSchemeTreeWidth(defaults.podzialOceny);
+    setRequirementsHeight(defaults.podzialWymagan);
+    setRecommendationsHeight(defaults.podzialZalecen);
 
     setTabOrder(m_tree, m_requirements);
     setTabOrder(m_requirements, m_requirementsOk);
@@ -235,7 +236,14 @@ void GradingTab::connectDocument()
         updateCommands();
     });
     connect(m_expressionModel, &QAbstractItemModel::modelReset, this, &GradingTab::updateExpressionTable);
-    connect(m_expressionModel, &ExpressionListModel::tickableChanged, this, &GradingTab::updateCommands);
+    connect(m_expressionModel, &ExpressionListModel::tickableChanged, this, [this](bool tickable) {
+        // Not assessed: the list takes no focus and no command reaches its
+        // expressions (a list losing the focus to nowhere keeps the commands).
+        m_list->setEnabled(tickable);
+        if (!tickable && m_dispatch.focusedControl() == EditControl::ExpressionList)
+            m_dispatch.setFocusedControl(EditControl::None);
+        updateCommands();
+    });
     connect(m_recommendationsModel, &RecommendationsModel::rebuilt, m_recommendations, &QTreeView::expandAll);
     connect(m_requirements, &QPlainTextEdit::textChanged, this, [this] {
         if (m_filling || !m_memoElement)
@@ -546,37 +554,32 @@ void GradingTab::showListMenu(const QPoint &globalPos)
 
 int GradingTab::schemeTreeWidth() const
 {
-    return m_split->sizes().value(0);
+    return m_splitSizes->size(0);
 }
 
 void GradingTab::setSchemeTreeWidth(int width)
 {
-    const int total = std::max(m_split->width(), width + 200);
-    m_split->setSizes({width, total - width});
+    m_splitSizes->setSize(0, width);
 }
 
 int GradingTab::requirementsHeight() const
 {
-    return m_rightSplit->sizes().value(0);
+    return m_rightSizes->size(0);
 }
 
 void GradingTab::setRequirementsHeight(int height)
 {
-    QList<int> sizes = m_rightSplit->sizes();
-    const int total = std::max(m_rightSplit->height(), height + sizes.value(2) + 100);
-    m_rightSplit->setSizes({height, total - height - sizes.value(2), sizes.value(2)});
+    m_rightSizes->setSize(0, height);
 }
 
 int GradingTab::recommendationsHeight() const
 {
-    return m_rightSplit->sizes().value(2);
+    return m_rightSizes->size(2);
 }
 
 void GradingTab::setRecommendationsHeight(int height)
 {
-    QList<int> sizes = m_rightSplit->sizes();
-    const int total = std::max(m_rightSplit->height(), height + sizes.value(0) + 100);
-    m_rightSplit->setSizes({sizes.value(0), total - height - sizes.value(0), height});
+    m_rightSizes->setSize(2, height);
 }
 
 } // namespace werdana

@@ -21,6 +21,7 @@ class GroupDocument;
 class RecommendationsModel;
 class SchemeTreeModel;
 class SchemeTreeView;
+class SplitterSizes;
 class TOcenaElementSch;
 
 // The "&Oceny" tab: the current assessment's scheme tree ("DrzewoSch"), the
@@ -113,6 +114,8 @@ private:
 
     QSplitter *m_split = nullptr;
     QSplitter *m_rightSplit = nullptr;
+    SplitterSizes *m_splitSizes = nullptr;
+    SplitterSizes *m_rightSizes = nullptr;
     SchemeTreeView *m_tree = nullptr;
     QPlainTextEdit *m_requirements = nullptr;
     QPushButton *m_requirementsOk = nullptr;

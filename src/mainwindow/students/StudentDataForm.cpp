@@ -230,7 +230,9 @@ QWidget *TDaneUczniaWDN::buildTopPart()
     m_birthDate = new BirthDateField(top);
     m_birthDate->setObjectName(QStringLiteral("DataUrodzenia"));
     m_controls[std::size_t(PdDataUrodzenia)] = m_birthDate;
-    grid->addWidget(labelFor(m_sex, QStringLiteral("&Płeć"), top), 3, 0);
+    // Captions of our own take only keys no caption of the dialog uses
+    // ("Płeć" has none left: P is "&Przypadki"'s).
+    grid->addWidget(labelFor(m_sex, QStringLiteral("Płeć"), top), 3, 0);
     grid->addWidget(m_sex, 3, 1);
     auto *dateLabel = labelFor(m_birthDate, QStringLiteral("Data urod&zenia"), top);
     dateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
