@@ -10,6 +10,7 @@
 #include "mainwindow/grading/GradingTab.h"
 
 #include <QApplication>
+#include <QSplitter>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ Splits Shown(MainWindow &window)
 // One run of the program: the window shown at a teacher's screen size,
 // something done with it, then closed as the program closes it.
 template<typename Work>
-void Run(Work work)
+void RunProgram(Work work)
 {
     MainWindow window;
     window.setGeometry(0, 0, 1366, 768);
@@ -70,10 +71,10 @@ TEST(MainWindowLayout, SplittersStartAtTheirDefaultsAndComeBackAsTheTeacherLeftT
     const Splits defaults{101, 150, 65, 72};
     const Splits moved{160, 230, 90, 120};
 
-    Run([&](MainWindow &window) { EXPECT_EQ(Shown(window), defaults) << "first start"; });
+    RunProgram([&](MainWindow &window) { EXPECT_EQ(Shown(window), defaults) << "first start"; });
     EXPECT_EQ(Stored(), defaults) << "a first start stores the defaults";
 
-    Run([&](MainWindow &window) {
+    RunProgram([&](MainWindow &window) {
         EXPECT_EQ(Shown(window), defaults);
         window.leftPanel().setAssessmentPanelHeight(moved.panelu);
         window.gradingTab().setSchemeTreeWidth(moved.oceny);
@@ -85,7 +86,7 @@ TEST(MainWindowLayout, SplittersStartAtTheirDefaultsAndComeBackAsTheTeacherLeftT
     EXPECT_EQ(Stored(), moved);
 
     for (int restart = 0; restart < 2; ++restart) {
-        Run([&](MainWindow &window) { EXPECT_EQ(Shown(window), moved) << "restart " << restart; });
+        RunProgram([&](MainWindow &window) { EXPECT_EQ(Shown(window), moved) << "restart " << restart; });
         EXPECT_EQ(Stored(), moved) << "restart " << restart;
     }
 }

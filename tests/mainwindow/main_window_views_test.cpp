@@ -4,6 +4,7 @@
 #include "core/Win1250.h"
 #include "auxiliary/KonfiguracjaForm.h"
 #include "auxiliary/TipsOfTheDay.h"
+#include "certificate/ui/CertificateView.h"
 #include "group/GroupDocument.h"
 #include "interchange/SouExport.h"
 #include "mainwindow/certificate/CertificatePrintCommands.h"
@@ -364,11 +365,13 @@ TEST(MainWindowStartTest, TheEditCommandsWorkOnTheGroupNodeFromTheStart)
     for (const bool openFirst : {true, false}) {
         MainWindow window;
         window.resize(1100, 760);
-        if (openFirst)
+        if (openFirst) {
             ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        }
         ASSERT_TRUE(ShowActive(window));
-        if (!openFirst)
+        if (!openFirst) {
             ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        }
         QApplication::processEvents();
         EXPECT_TRUE(window.studentTree().hasFocus()) << openFirst;
         EXPECT_TRUE(window.actions().Dodaj->isEnabled()) << openFirst;

@@ -248,7 +248,7 @@ TEST_F(StudentDialogTest, BirthDatesAreTypedKeyByKeyAsTheTeacherReadsThem)
     QTest::keyClick(dialog.birthDateEdit(), Qt::Key_Down, Qt::AltModifier);
     QCalendarWidget *calendar = dialog.birthDateEdit()->calendar();
     ASSERT_TRUE(calendar->isVisible());
-    EXPECT_EQ(calendar->selectedDate(), QDate(2016, 5, 4));
+    EXPECT_EQ(calendar->selectedDate(), TDaneUczniaWDN::LastBirthDate()) << "the day the field shows";
     calendar->setSelectedDate(QDate(2016, 5, 20));
     emit calendar->activated(calendar->selectedDate());
     EXPECT_FALSE(calendar->isVisible());
