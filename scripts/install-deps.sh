@@ -7,9 +7,12 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
-  libxerces-c-dev libssl-dev
+  libxerces-c-dev libicu-dev libssl-dev
+  libhunspell-dev hunspell-pl odt2txt
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig libfontconfig-dev
+  # The fonts of a teacher's desktop: the printouts' families and what the
+  # start is measured with.
+  fonts-liberation2 fonts-dejavu fonts-crosextra-carlito fontconfig libfontconfig-dev
   xvfb xauth xdotool imagemagick poppler-utils
   cups printer-driver-cups-pdf
   xdg-utils

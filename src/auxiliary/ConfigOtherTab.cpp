@@ -31,6 +31,8 @@ constexpr OptionText Options[ConfigOtherTab::OptionCount] = {
     {"I_NiePytajOSchemat", u"Automatycznie &wybieraj plik schematu oceniania",
         u"Wyłącz tę opcję, jeśli przy tworzeniu nowych ocen chcesz używać niestandardowych plików schematu "
         u"oceniania"},
+    {"I_SprawdzajPisownie", u"Sprawdzaj p&isownię",
+        u"Podkreśla nieznane słowa w polach, w których wpisuje się tekst, i proponuje poprawki"},
     {"I_NieUstawiajPap",
         u"&Nie ustawiaj parametrów drukarki - sam(a) będę ustawiać przed każdym wydrukiem rozmiar papieru, "
         u"orientację i dupleks (NIEZALECANE!)",
@@ -41,7 +43,8 @@ constexpr OptionText Options[ConfigOtherTab::OptionCount] = {
 template <class Settings> auto settingsOf(Settings &s)
 {
     return std::array {&s.autoUpdate, &s.pokazujGilosz, &s.sprawdzajPesel, &s.poradaDnia, &s.instalujDomyslnySchemat,
-        &s.idUczniowNaSeriachArkuszy, &s.automatycznaDataUchwaly, &s.niePytajOSchemat, &s.nieUstawiajPapieru};
+        &s.idUczniowNaSeriachArkuszy, &s.automatycznaDataUchwaly, &s.niePytajOSchemat, &s.sprawdzajPisownie,
+        &s.nieUstawiajPapieru};
 }
 
 } // namespace

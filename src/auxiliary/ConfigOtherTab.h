@@ -8,7 +8,7 @@ class QCheckBox;
 
 namespace werdana {
 
-// "&Inne": nine on/off settings of the program.
+// "&Inne": ten on/off settings of the program.
 class ConfigOtherTab : public ConfigTab
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ public:
         NamesOnSerialSheets,
         SyncResolutionDate,
         ChooseSchemeAutomatically,
+        CheckSpelling,
         DoNotSetPaper,
         OptionCount
     };

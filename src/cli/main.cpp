@@ -9,6 +9,8 @@
 #include "TransferCommands.h"
 #include "UczCommands.h"
 #include "SouCommands.h"
+#include "SummaryCommand.h"
+#include "TextCommands.h"
 
 #include "core/Heap.h"
 #include "core/Support.h"
@@ -46,6 +48,11 @@ const CliCommand commands[] = {
         "wypisuje raporty projektu raportów jako JSON albo drukuje raport z danymi grupy do pliku PDF lub pliku "
         "wydruku NDR (PROJEKT to nazwa pliku obok programu albo ścieżka)",
         &RunReport},
+    {"summary", "GRUPA --assessment N --student N [--sections LISTA] [--frame] --out PLIK.pdf",
+        "drukuje do pliku PDF zestawienie ucznia ułożone z wybranych pozycji (LISTA: podpisy pozycji z zakładki "
+        "Zestawienie rozdzielone przecinkami, domyślnie wszystkie), w miejscu strony zapisanym w ustawieniach; "
+        "--frame dodaje ramkę",
+        &RunSummary},
     {"export-sou", "GRUPA WYJŚCIE [--students N,N,...]",
         "eksportuje uczniów grupy (wybranych numerami rekordów lub wszystkich) do pliku SOU", &RunExportSou},
     {"import-sou", "PLIK.sou [--into GRUPA] --out WYJŚCIE",
@@ -60,6 +67,15 @@ const CliCommand commands[] = {
         &RunTakeStudents},
     {"export-scheme", "GRUPA --assessment N WYJŚCIE.smt", "zapisuje schemat oceniania oceny N do pliku schematu",
         &RunExportScheme},
+    {"spellcheck", "GRUPA --assessment N",
+        "sprawdza pisownię opisowych pól świadectw wszystkich uczniów w ocenie N i wypisuje nieznane słowa jako JSON "
+        "(uczeń, pole, słowo, propozycje); [] gdy nie ma błędów",
+        &RunSpellcheck},
+    {"export-texts", "GRUPA --assessment N [--students N,N,...] --out PLIK.odt|PLIK.txt|PLIK.csv",
+        "zapisuje oceny opisowe klasy (pola opisowe świadectw) do dokumentu ODF, pliku tekstowego UTF-8 lub pliku "
+        "CSV; uczniowie w podanej kolejności albo wszyscy alfabetycznie; jednakowe teksty dwóch uczniów wymienia na "
+        "standardowym wyjściu błędów",
+        &RunExportTexts},
 };
 
 void printHelp()

@@ -53,6 +53,7 @@ const StoredSetting KonfiguracjaValues[] = {
     {"Nie pytaj o schemat", &ConfigVariables::niePytajOSchemat},
     {"Kreskowanie częściowe", &ConfigVariables::kreskowanieCzesciowe},
     {"Zapisuj ustawienia globalne", &ConfigVariables::zapisujUstawieniaGlobalne},
+    {"Sprawdzaj pisownię", &ConfigVariables::sprawdzajPisownie},
 };
 
 QString colourName(std::size_t index)

@@ -13,6 +13,11 @@
 #include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/certificate/CertificateFillCommands.h"
 #include "mainwindow/certificate/CertificateTab.h"
+#include "mainwindow/certificate/DescriptiveTextCommands.h"
+#include "mainwindow/SpellingDocumentWords.h"
+#include "widgets/NonBlockingWarning.h"
+#include "spelling/SpellChecker.h"
+#include "spelling/SpellingSetup.h"
 #include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/grading/GradingTab.h"
@@ -21,6 +26,7 @@
 #include "mainwindow/SplitterSizes.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
+#include "mainwindow/summary/SummaryTab.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/models/EditDispatch.h"
 #include "mainwindow/models/GroupFileRules.h"
@@ -64,6 +70,8 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(600, 444);
     m_fileCommands = new FileCommands(*m_document, this);
     m_toolCommands = new ToolCommands(this);
+    // Before the editors, which find the checker when they are made.
+    const QString spellingProblem = StartSpellChecking(this);
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("Podzial"));
@@ -83,6 +91,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitSizes = new SplitterSizes(m_split, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
+    if (!spellingProblem.isEmpty())
+        statusBar()->showMessage(spellingProblem);
 
     buildMenus();
     buildToolBar();
@@ -120,6 +130,16 @@ void MainWindow::buildViews()
     setTabPage(TabOceny, m_gradingTab);
 
     m_fillCommands = new CertificateFillCommands(*m_document, this);
+    new SpellingDocumentWords(*m_document, this);
+    m_textCommands = new DescriptiveTextCommands(*m_document, this);
+    addAction(m_textCommands->copyAction());
+    m_studentTree->menu()->addSeparator();
+    m_studentTree->menu()->addAction(m_textCommands->copyAction());
+    connect(m_textCommands, &DescriptiveTextCommands::status, this,
+        [this](const QString &text) { statusBar()->showMessage(text, 8000); });
+    connect(m_textCommands, &DescriptiveTextCommands::identicalTextsFound, this, [this](const QString &warning) {
+        ShowNonBlockingWarning(this, warning);
+    });
 
     m_interchange = new InterchangeCommands(*m_document, this,
         [](QWidget *parent) -> std::unique_ptr<StudentChooser> { return std::make_unique<TWybierzUczniow>(parent); });
@@ -134,6 +154,10 @@ void MainWindow::buildViews()
     });
 
     m_reports = new ReportSystem(this);
+
+    m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
+    m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
+    setTabPage(TabZestawienie, m_summaryTab);
 }
 
 void MainWindow::connectViews()
@@ -150,6 +174,7 @@ void MainWindow::connectViews()
     });
 
     m_fileCommands->commitPendingEdits = [this] {
+        m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };
@@ -185,6 +210,7 @@ void MainWindow::finishStart()
     m_started = true;
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
+    m_summaryTab->updateEnabling();
 }
 
 CertificateTab &MainWindow::certificateTab()
@@ -221,6 +247,13 @@ void MainWindow::buildCertificateTab()
         connect(entry, &QAction::triggered, firstPages, &QAction::trigger);
         m_fileMenu->insertAction(m_serialPrintPlace, entry);
     }
+    // Copying the texts for the e-register sits with the filling commands.
+    for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("W&ypełnianie")) {
+            menu->addSeparator();
+            menu->addAction(m_textCommands->copyAction());
+        }
+    m_certificateTab->toolBar()->addAction(m_textCommands->copyAction());
     setTabPage(TabSwiadectwo, m_certificateTab);
 }
 
@@ -242,6 +275,8 @@ void MainWindow::showConfiguration()
 
 void MainWindow::applyConfigChanges(const ConfigChanges &changes)
 {
+    if (SpellChecker *checker = SpellChecker::instance())
+        checker->setEnabled(Cfg().sprawdzajPisownie);
     if (!changes.any())
         return;
     if (changes.odmieniajImie)
@@ -287,6 +322,7 @@ void MainWindow::buildMenus()
     QMenu *eksport = m_fileMenu->addMenu(QStringLiteral("&Eksport"));
     eksport->setObjectName(QStringLiteral("MenuEksport"));
     eksport->addActions({m_interchange->exportSouAction(), m_interchange->exportSchemeAction()});
+    eksport->addAction(m_textCommands->exportAction());
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.Koniec);
 
@@ -480,6 +516,7 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
     m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
     m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
+    m_summaryTab->setReportArea(layout.raport);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -498,6 +535,7 @@ MainWindowLayout MainWindow::currentLayout() const
     layout.podzialOceny = m_gradingTab->schemeTreeWidth();
     layout.podzialWymagan = m_gradingTab->requirementsHeight();
     layout.podzialZalecen = m_gradingTab->recommendationsHeight();
+    layout.raport = m_summaryTab->reportArea();
     return layout;
 }
 
@@ -515,6 +553,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
     SaveRecentFiles(MainConfig(), m_recent);
+    Cfg().drukujRaportZRamka = m_summaryTab->frame();
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

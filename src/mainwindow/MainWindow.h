@@ -25,6 +25,7 @@ namespace werdana {
 class AssessmentPanel;
 class CertificateFillCommands;
 class CertificateTab;
+class DescriptiveTextCommands;
 class EditDispatch;
 class FileCommands;
 class GradingTab;
@@ -37,6 +38,7 @@ class ReportSystem;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
+class SummaryTab;
 class ToolCommands;
 struct ConfigChanges;
 
@@ -59,6 +61,7 @@ public:
     // the window's first paint (see finishStart).
     CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
+    SummaryTab &summaryTab() const { return *m_summaryTab; }
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -140,7 +143,9 @@ private:
     StudentCommands *m_studentCommands = nullptr;
     AssessmentPanel *m_assessmentPanel = nullptr;
     GradingTab *m_gradingTab = nullptr;
+    SummaryTab *m_summaryTab = nullptr;
     CertificateFillCommands *m_fillCommands = nullptr;
+    DescriptiveTextCommands *m_textCommands = nullptr;
     InterchangeCommands *m_interchange = nullptr;
     ReportSystem *m_reports = nullptr;
     std::unique_ptr<StudentChooser> m_printChooser;

@@ -26,7 +26,8 @@ void prepare(GuardedApplication &app)
 
 } // namespace
 
-int RunWerdana(GuardedApplication &app, const QString &file, const std::function<void(MainWindow &)> &windowMade)
+int RunWerdana(GuardedApplication &app, const StartWarmUp::Running *warmingUp, const QString &file,
+    const std::function<void(MainWindow &)> &windowMade)
 {
     prepare(app);
 
@@ -36,6 +37,8 @@ int RunWerdana(GuardedApplication &app, const QString &file, const std::function
     splash->show();
     QApplication::processEvents();
 
+    if (warmingUp)
+        warmingUp->waitForFonts();
     int result = 0;
     {
         MainWindow window;

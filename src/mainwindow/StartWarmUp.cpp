@@ -11,9 +11,8 @@ namespace werdana {
 
 namespace {
 
-void readWithTheApplication()
+void readCollation()
 {
-    QFontDatabase::families();
     // ICU keeps the collation data it loads for every later collator.
     QCollator polish(QLocale(QLocale::Polish, QLocale::Poland));
     polish.compare(QStringLiteral("Żak"), QStringLiteral("Zając"));
@@ -22,11 +21,15 @@ void readWithTheApplication()
 } // namespace
 
 StartWarmUp::StartWarmUp()
-    : m_thread([application = m_application.get_future()]() mutable {
+    : m_thread([this, application = m_application.get_future()]() mutable {
           // Qt's own FcInit then finds the configuration loaded.
           FcInit();
-          if (application.get())
-              readWithTheApplication();
+          const bool applicationExists = application.get();
+          if (applicationExists)
+              QFontDatabase::families();
+          m_fontsRead.count_down();
+          if (applicationExists)
+              readCollation();
       })
 {
 }

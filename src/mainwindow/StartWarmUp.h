@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <latch>
 #include <thread>
 
 namespace werdana {
@@ -15,6 +16,9 @@ namespace werdana {
 //     StartWarmUp warmUp;
 //     GuardedApplication app(argc, argv);
 //     const StartWarmUp::Running warmingUp = warmUp.applicationMade();
+//     ... work without text (settings, splash) ...
+//     warmingUp.waitForFonts();
+//     ... the first window with text ...
 class StartWarmUp
 {
 public:
@@ -27,6 +31,12 @@ public:
         ~Running() { m_warmUp.finish(); }
         Running(const Running &) = delete;
         Running &operator=(const Running &) = delete;
+
+        // Until Qt's font database is read. Text asked for meanwhile would
+        // make this thread read the font configuration a second time:
+        // fontconfig lets each thread that finds none loaded load its own and
+        // keeps the first.
+        void waitForFonts() const { m_warmUp.m_fontsRead.wait(); }
 
     private:
         StartWarmUp &m_warmUp;
@@ -48,6 +58,7 @@ private:
     void tell(bool applicationExists);
 
     std::promise<bool> m_application;
+    std::latch m_fontsRead{1};
     bool m_told = false;
     std::thread m_thread;
 };

@@ -21,5 +21,5 @@ int main(int argc, char *argv[])
     const QStringList arguments = QApplication::arguments();
     const QString file =
         arguments.size() == 2 ? FullFileName(QFileInfo(arguments[1]).absoluteFilePath()) : QString();
-    return RunWerdana(app, file);
+    return RunWerdana(app, &warmingUp, file);
 }

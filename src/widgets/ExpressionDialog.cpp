@@ -8,6 +8,8 @@
 #include "group/Group.h"
 #include "group/Formatter.h"
 
+#include "widgets/SpellCheckedEdit.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -43,6 +45,9 @@ QPlainTextEdit *makeTextEdit(int lines, QWidget *parent)
 {
     auto *edit = new QPlainTextEdit(parent);
     edit->setTabChangesFocus(true);
+    // The texts are templates: "$" codes and gender choices are read as the
+    // children will read them.
+    EnableSpellChecking(edit, SpellChecker::TextKind::Expression);
     const int lineHeight = edit->fontMetrics().lineSpacing();
     edit->setMinimumHeight(lineHeight * lines + 12);
     return edit;

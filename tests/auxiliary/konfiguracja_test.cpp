@@ -140,6 +140,8 @@ TEST_F(KonfiguracjaTest, WritesExactlyWhatItShows)
     dialog.tabs()->setCurrentIndex(TKonfiguracjaForm::InneTab);
     dialog.otherTab()->option(ConfigOtherTab::AutoUpdate)->click();
     dialog.otherTab()->option(ConfigOtherTab::NamesOnSerialSheets)->click();
+    EXPECT_TRUE(dialog.otherTab()->option(ConfigOtherTab::CheckSpelling)->isChecked());
+    dialog.otherTab()->option(ConfigOtherTab::CheckSpelling)->click();
 
     dialog.tabs()->setCurrentIndex(TKonfiguracjaForm::WyrazyTab);
     dialog.wordsTab()->setWordQuestion([](QWidget *, QString &word) {
@@ -167,6 +169,7 @@ TEST_F(KonfiguracjaTest, WritesExactlyWhatItShows)
     expected.adnotacja2 = QStringLiteral("wydanego przez poradnię w");
     expected.autoUpdate = false;
     expected.idUczniowNaSeriachArkuszy = true;
+    expected.sprawdzajPisownie = false;
     expected.listaWyrazow = {QStringLiteral("i"), QStringLiteral("oraz"), QStringLiteral("w"), QStringLiteral("z")};
     EXPECT_TRUE(Cfg() == expected);
 

@@ -214,6 +214,17 @@ TEST_F(XmlFiles, NothingTheFileNamesFromOutsideIsRead)
     }
 }
 
+TEST_F(XmlFiles, XercesWorksWithoutLoadingLibcurl)
+{
+    // libcurl would bring its TLS, LDAP and Kerberos libraries into every
+    // program's start.
+    const XmlDocument document = LoadXmlFromMemory("<DANE><UCZEN nazwisko=\"Nowak\"/></DANE>");
+    EXPECT_EQ(ElementName(document.Root()), QStringLiteral("DANE"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libcurl"));
+}
+
 TEST_F(XmlFiles, ASchemaNamedByTheFileIsNeverUsed)
 {
     // Valid by the permissive schema the file names, invalid by ours.

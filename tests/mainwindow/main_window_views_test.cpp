@@ -14,6 +14,7 @@
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/students/models/StudentTreeModel.h"
 
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +116,10 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
 
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuImport")),
         (QStringList{"ImportujSOU", "DolaczZInnejGrupy", "ImportUCZ"}));
-    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEksport")), (QStringList{"EksportujSOU", "EksportujSMT"}));
+    EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEksport")),
+        (QStringList{"EksportujSOU", "EksportujSMT", "EksportujOcenyOpisowe"}));
+    EXPECT_TRUE(window.studentTree().menu()->actions().contains(
+        window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
         (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")), QStringList{"actEdytujDaneGrupy"});
@@ -148,6 +153,9 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     QObject::connect(tabCommand, &QAction::triggered, [&ran] { ran = true; });
     firstPages->trigger();
     EXPECT_TRUE(ran);
+    // Copying the texts for the e-register is on the certificate tab's tool bar.
+    EXPECT_TRUE(window.certificateTab().toolBar()->actions().contains(
+        window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
 
     // Without a group nothing can be added, edited or imported.
     for (QAction *action : {window.actions().Dodaj, window.actions().Edytuj, window.actions().Usun,

@@ -30,7 +30,8 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
         ended = false;
         QCoreApplication::quit();
     });
-    const int result = RunWerdana(static_cast<GuardedApplication &>(TestApp()), example, [&](MainWindow &window) {
+    auto &app = static_cast<GuardedApplication &>(TestApp());
+    const int result = RunWerdana(app, nullptr, example, [&](MainWindow &window) {
         Cfg().pierwszaKonfiguracja = false;
         Cfg().poradaDnia = false;
         // Twice posted: after the window's own first-shown work.

@@ -4,6 +4,8 @@
 
 #include "core/Win1250.h"
 
+#include "widgets/SpellCheckedEdit.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +82,7 @@ TOMDokument::TOMDokument(QWidget *parent) : QAbstractScrollArea(parent)
     m_memo->hide();
     m_memo->setEnabled(false);
     m_memo->installEventFilter(this);
+    EnableSpellChecking(m_memo);
 
     // Three buttons outside the visible area catch the focus the window's
     // Tab order brings back from an editor (see LapaczFokusu).

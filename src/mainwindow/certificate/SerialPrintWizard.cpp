@@ -11,6 +11,9 @@
 #include "group/GroupDocument.h"
 #include "group/StudentChooser.h"
 
+#include "mainwindow/certificate/models/PrintSpellingCheck.h"
+#include "spelling/SpellChecker.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
@@ -340,13 +343,27 @@ bool SerialPrintWizard::print()
         WaitCursor wait;
         overflowing = wydruk.Przepelnione(zadanie);
     }
-    if (!overflowing.empty()) {
-        QStringList names;
-        for (const TUczen *u : overflowing)
-            names << QStringLiteral("• ") + StudentName(*u);
-        const QString text = QStringLiteral("Teksty na świadectwach tych uczniów nie mieszczą się w polach:\n\n%1\n\n"
-                                            "Czy mimo to drukować? Wybierz „Nie”, aby wrócić i poprawić świadectwa.")
-                                 .arg(names.join(QLatin1Char('\n')));
+    QStringList unknownWords;
+    SpellChecker *checker = SpellChecker::instance();
+    if (checker && m_document.group() && m_document.currentAssessment()) {
+        WaitCursor wait;
+        unknownWords = UnknownWordLines(*checker, *m_document.group(), *m_document.currentAssessment(), zadanie.Uczniowie);
+    }
+    if (!overflowing.empty() || !unknownWords.isEmpty()) {
+        QStringList parts;
+        if (!overflowing.empty()) {
+            QStringList names;
+            for (const TUczen *u : overflowing)
+                names << QStringLiteral("• ") + StudentName(*u);
+            parts << QStringLiteral("Teksty na świadectwach tych uczniów nie mieszczą się w polach:\n\n%1")
+                         .arg(names.join(QLatin1Char('\n')));
+        }
+        if (!unknownWords.isEmpty())
+            parts << QStringLiteral("Na świadectwach tych uczniów są słowa nieznane słownikowi (możliwe błędy "
+                                    "pisowni):\n\n%1")
+                         .arg(unknownWords.join(QLatin1Char('\n')));
+        const QString text = parts.join(QStringLiteral("\n\n")) +
+            QStringLiteral("\n\nCzy mimo to drukować? Wybierz „Nie”, aby wrócić i poprawić świadectwa.");
         if (ShowMessage(text, QStringLiteral("Pytanie"), MessageKind::Question, MessageButtons::YesNo,
                 MessageResult::No)
             != MessageResult::Yes)

@@ -16,6 +16,8 @@
 #include "mainwindow/grading/models/SchemeTreeModel.h"
 #include "widgets/WrappingItemDelegate.h"
 
+#include "widgets/SpellCheckedEdit.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,6 +93,7 @@ void GradingTab::buildLayout()
     m_requirements->setObjectName(QStringLiteral("WymOcz"));
     m_requirements->setAccessibleName(QStringLiteral("Wymagania - oczekiwania"));
     m_requirements->setTabChangesFocus(true);
+    EnableSpellChecking(m_requirements);
     m_requirementsOk = new QPushButton(QStringLiteral("Za&twierdź"), this);
     m_requirementsOk->setObjectName(QStringLiteral("WymOczOK"));
     m_requirementsOk->setToolTip(QStringLiteral("Zatwierdza zmiany w treści wymagań-oczekiwań"));

@@ -14,6 +14,8 @@
 #include "widgets/DialogHelpers.h"
 #include "widgets/LetterList.h"
 
+#include "widgets/SpellCheckedLine.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -337,6 +339,8 @@ void TDaneUczniaWDN::buildTabs()
     m_dataProtectionTab = formPage(QStringLiteral("Ochrona danych"), QStringLiteral("OchronaDanych"),
         {{entered, QStringLiteral("&Data wpisu:")}, {enteredBy, QStringLiteral("&Osoba wprowadzająca dane:")},
             {makeEdit(PdZrodloDanych, QStringLiteral("ZrodloDanych")), QStringLiteral("Źródło danych osobowych:")}});
+    // The one field of free text; names, places and numbers are not checked.
+    EnableSpellChecking(static_cast<QLineEdit *>(fieldControl(PdZrodloDanych)));
 }
 
 // --- Opening -----------------------------------------------------------------------

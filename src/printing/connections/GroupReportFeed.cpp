@@ -5,6 +5,7 @@
 #include "group/CertificateValues.h"
 #include "group/Group.h"
 #include "printing/GradeSheetValues.h"
+#include "printing/SummaryPlacement.h"
 #include "printing/TRvProject.h"
 
 namespace werdana {
@@ -50,17 +51,7 @@ void GroupReportFeed::feed(TRvProject &project)
 
 void GroupReportFeed::placeSummary(TRvProject &project) const
 {
-    ReportPage *page = project.findPage(project.reportName() + QStringLiteral(".Page1"));
-    ReportComponent *memo = page ? page->findComponent(QStringLiteral("TrescRaportu")) : nullptr;
-    if (!memo)
-        return;
-    memo->rect = summaryArea;
-    if (ReportComponent *frame = page->findComponent(QStringLiteral("Ramka"))) {
-        frame->rect = summaryArea;
-        frame->visible = summaryFrame;
-        // The text keeps 1 mm from the frame.
-        memo->rect = summaryArea.adjusted(1, 1, -1, -1);
-    }
+    PlaceSummaryReport(project, summaryArea, summaryFrame);
 }
 
 } // namespace werdana

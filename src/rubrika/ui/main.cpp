@@ -4,10 +4,12 @@
 #include "core/Heap.h"
 #include "core/TConfig.h"
 #include "rubrika/EditorSettings.h"
+#include "spelling/SpellingSetup.h"
 #include "widgets/ProgramSetup.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStatusBar>
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +24,11 @@ int main(int argc, char *argv[])
     const TEditorSettings settings = LoadEditorSettings(config, TEdytorSchematowForm::DesignedPlacement(),
         TEdytorSchematowForm::DesignedSplit(), [](const QString &path) { return QFileInfo(path).isFile(); });
 
+    // Before the form: its editors find the checker when they are made.
+    const QString spellingProblem = StartSpellChecking(&app);
     TEdytorSchematowForm form;
+    if (!spellingProblem.isEmpty())
+        form.statusBar()->showMessage(spellingProblem);
     form.applySettings(settings);
     form.onSaveSettings = [&config](const TEditorSettings &current) { SaveEditorSettings(config, current); };
     if (settings.windowState == TEditorSettings::WindowState::Maximized)
