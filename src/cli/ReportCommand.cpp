@@ -15,6 +15,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace werdana {
 
 namespace {
@@ -137,6 +139,9 @@ int RunReport(const QStringList &arguments)
         Log(LogLevel::Error, QStringLiteral("report %1: %2").arg(out, detail));
         return Fail(QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(out, detail));
     }
+    // The file is written as printed; text cut at its box is named.
+    for (const QString &warning : system.warnings())
+        std::fprintf(stderr, "%s\n", warning.toUtf8().constData());
     return ExitOk;
 }
 

@@ -29,6 +29,7 @@
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/students/PersonalDataReport.h"
+#include "mainwindow/SplitterSizes.h"
 #include "mainwindow/students/StudentCommands.h"
 #include "mainwindow/students/StudentTree.h"
 #include "mainwindow/summary/SummaryTab.h"
@@ -92,8 +93,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_tabs->setCurrentIndex(TabOceny);
     m_split->addWidget(m_leftPanel);
     m_split->addWidget(m_tabs);
-    m_split->setStretchFactor(0, 0);
-    m_split->setStretchFactor(1, 1);
+    // The tabs take what the left panel leaves.
+    m_splitSizes = new SplitterSizes(m_split, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
     if (!spellingProblem.isEmpty())
@@ -155,7 +156,7 @@ void MainWindow::buildViews()
         finishStart();
         return certificateTab().view()->Dokument();
     });
-    m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper>) {
+    m_interchange->setUczViewHandler([this](std::unique_ptr<TUczUczen> record) {
         finishStart();
         m_tabs->setCurrentIndex(TabSwiadectwo);
         certificateTab().enterUczView(std::move(record));
@@ -248,10 +249,21 @@ void MainWindow::buildCertificateTab()
     });
     m_printChooser = std::make_unique<TWybierzUczniow>(this);
     m_certificateTab->setStudentChooser(m_printChooser.get());
-    // Serial printing of certificates belongs to the certificate tab.
-    for (const char *name : {"DrukujSeryjnieDuplex", "DrukujSeryjniePierwszeStrony"})
-        if (QAction *print = m_certificateTab->action(QString::fromLatin1(name)))
-            m_fileMenu->insertAction(m_gradeSheetTab->serialPrintAction(), print);
+    // Serial printing of certificates belongs to the certificate tab; "&Plik"
+    // shows the duplex command as it is, and the first-pages command under a
+    // caption of its own (its letter R is free there).
+    if (QAction *duplex = m_certificateTab->action(QStringLiteral("DrukujSeryjnieDuplex")))
+        m_fileMenu->insertAction(m_gradeSheetTab->serialPrintAction(), duplex);
+    if (QAction *firstPages = m_certificateTab->action(QStringLiteral("DrukujSeryjniePierwszeStrony"))) {
+        auto *entry = new QAction(QStringLiteral("D&rukuj seryjnie pierwsze strony świadectw..."), this);
+        entry->setObjectName(firstPages->objectName());
+        entry->setStatusTip(firstPages->statusTip());
+        entry->setToolTip(firstPages->toolTip());
+        entry->setEnabled(firstPages->isEnabled());
+        connect(firstPages, &QAction::enabledChanged, entry, &QAction::setEnabled);
+        connect(entry, &QAction::triggered, firstPages, &QAction::trigger);
+        m_fileMenu->insertAction(m_gradeSheetTab->serialPrintAction(), entry);
+    }
     // Copying the texts for the e-register sits with the filling commands.
     for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
         if (menu->title() == QStringLiteral("W&ypełnianie")) {
@@ -426,6 +438,7 @@ void MainWindow::connectCommands()
     hideEmptyMenus(menuBar()->actions());
 
     connect(m_document, &GroupDocument::groupReset, this, &MainWindow::setGroupState);
+    connect(m_document, &GroupDocument::groupReset, this, &MainWindow::focusOpenedGroup);
     connect(m_document, &GroupDocument::pathChanged, this, &MainWindow::setGroupState);
 }
 
@@ -486,6 +499,22 @@ void MainWindow::setGroupState()
     setWindowTitle(MainWindowCaption(*m_document));
 }
 
+void MainWindow::focusOpenedGroup()
+{
+    // A group just opened starts in the student tree, so that "Dodaj" and
+    // "Edytuj" work on its highlighted group node at once; a focus already
+    // inside the left panel or the grading tab stays there.
+    if (!m_document->isOpen())
+        return;
+    QWidget *focused = focusWidget();
+    if (focused && (m_leftPanel->isAncestorOf(focused) || m_gradingTab->isAncestorOf(focused)))
+        return;
+    m_studentTree->setFocus(Qt::OtherFocusReason);
+    // Until the window is active no focus change is announced.
+    if (m_studentTree->hasFocus() || !isActiveWindow())
+        m_dispatch->setFocusedControl(EditControl::StudentTree);
+}
+
 void MainWindow::setTabPage(Tab tab, QWidget *page)
 {
     const int current = m_tabs->currentIndex();
@@ -506,7 +535,7 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_layout = layout;
     if (layout.placement.isValid())
         setGeometry(layout.placement);
-    m_split->setSizes({layout.podzial, qMax(1, width() - layout.podzial)});
+    m_splitSizes->setSize(0, layout.podzial);
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
     m_statisticsTab->setTreeWidth(layout.podzialStat);
     m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
@@ -528,7 +557,7 @@ MainWindowLayout MainWindow::currentLayout() const
         layout.state = MainWindowLayout::WindowState::Normal;
         layout.placement = geometry();
     }
-    layout.podzial = m_split->sizes().value(0, layout.podzial);
+    layout.podzial = m_splitSizes->size(0);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
     layout.podzialStat = m_statisticsTab->treeWidth();
     layout.podzialStatInfo = m_statisticsTab->infoHeight();

@@ -35,6 +35,7 @@ class InterchangeCommands;
 class LeftPanel;
 class MainActions;
 class PersonalDataReport;
+class SplitterSizes;
 class ReportSystem;
 class StatisticsTab;
 class GroupPrintCommands;
@@ -136,6 +137,7 @@ private:
         m_wired.insert(action);
     }
     void setGroupState();
+    void focusOpenedGroup();
     void buildRecentFiles();
     static void hideEmptyMenus(const QList<QAction *> &actions);
     void rememberRecentFile(const QString &path);
@@ -147,6 +149,7 @@ private:
     ToolCommands *m_toolCommands;
     LeftPanel *m_leftPanel;
     QSplitter *m_split;
+    SplitterSizes *m_splitSizes = nullptr;
     QTabWidget *m_tabs;
     CertificateTab *m_certificateTab = nullptr;
     EditDispatch *m_dispatch;

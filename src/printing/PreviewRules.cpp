@@ -1,5 +1,7 @@
 #include "printing/PreviewRules.h"
 
+#include <QFileInfo>
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -141,6 +143,17 @@ double FitPageZoom(const QSizeF &pageMm, const QSizeF &viewPx, double dpi, doubl
     const double height = viewPx.height() * (1 - 2 * marginPercent / 100);
     const double zoom = std::min(width / pageMm.width(), height / pageMm.height()) / PixelsPerMmAt100(dpi) * 100;
     return std::clamp(zoom, MinPreviewZoom, MaxPreviewZoom);
+}
+
+int SaveFormatFor(const QString &fileName, int filter, const QStringList &rendererExtensions)
+{
+    const QString extension = QFileInfo(fileName).suffix();
+    if (extension.compare(QLatin1String("ndr"), Qt::CaseInsensitive) == 0)
+        return -1;
+    for (qsizetype i = 0; i < rendererExtensions.size(); ++i)
+        if (extension.compare(rendererExtensions[i], Qt::CaseInsensitive) == 0)
+            return int(i);
+    return filter >= 1 && filter <= rendererExtensions.size() ? filter - 1 : -1;
 }
 
 } // namespace werdana

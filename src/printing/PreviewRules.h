@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -74,6 +75,13 @@ QString ZoomText(double zoom);
 // around it; dpi is the screen's.
 double FitWidthZoom(const QSizeF &pageMm, const QSizeF &viewPx, double dpi, double marginPercent);
 double FitPageZoom(const QSizeF &pageMm, const QSizeF &viewPx, double dpi, double marginPercent);
+
+// The format "Z&apisz jako..." writes a file name in: the one its typed
+// extension names (compared without case: "ndr" is the page file, else the
+// renderer with that extension), else the filter chosen. filter: 0 for the
+// page file, n for renderer n - 1. The result: -1 for the page file, else
+// the renderer's index.
+int SaveFormatFor(const QString &fileName, int filter, const QStringList &rendererExtensions);
 
 // Zoom limits of the preview, percent.
 inline constexpr double MinPreviewZoom = 10;

@@ -3,6 +3,7 @@
 // What a print job asks of the printer: copies, collation, duplex and, from
 // the preview, the range of pages.
 
+#include <QPageLayout>
 #include <QString>
 
 namespace werdana {
@@ -19,6 +20,9 @@ struct PrintSettings
     int firstPage = 1;
     int lastPage = 9999;
     QString rangeText;      // "1-3,5"; empty: every page
+    // Paper chosen in the printer's properties; it is used when paper is set
+    // by hand ("Nie ustawiaj papieru"). Invalid: none chosen.
+    QPageLayout pageLayout;
 };
 
 } // namespace werdana

@@ -9,6 +9,13 @@
 
 namespace werdana {
 
+QString ReportOverflowText(const ReportOverflow &overflow)
+{
+    return QStringLiteral("Uwaga: tekst pola \"%1\" nie mieści się na wydruku (strona %2).")
+        .arg(overflow.field)
+        .arg(overflow.page + 1);
+}
+
 QFont PageFont(const ComponentFont &font)
 {
     QFont result(font.family);

@@ -16,12 +16,27 @@ class QPainter;
 
 namespace werdana {
 
+// A memo whose text did not fit its box and was cut at the box's bottom.
+struct ReportOverflow
+{
+    int page = 0;  // index in the document, from 0
+    QString field; // the parameter or column the memo shows, else its name
+
+    bool operator==(const ReportOverflow &) const = default;
+};
+
+// The warning for one, as printed certificates have it:
+// Uwaga: tekst pola "dod_edukacyjne" nie mieści się na wydruku (strona 1).
+QString ReportOverflowText(const ReportOverflow &overflow);
+
 class ReportDocument
 {
 public:
     QString title;
     std::vector<RecordedPage> pages;
     QVector<QImage> images;
+    // Texts cut at their box; a page file does not keep them.
+    std::vector<ReportOverflow> overflows;
 
     int pageCount() const { return int(pages.size()); }
     bool isEmpty() const { return pages.empty(); }

@@ -487,6 +487,24 @@ struct ReportLayout::Impl
         int next = 0;
     };
 
+    // A memo that does not flow keeps to its box, so that a long text never
+    // prints over the frames and headings below it; what is cut is noted.
+    int linesInBox(const ReportComponent &c, const QStringList &lines)
+    {
+        if (c.kind != ComponentKind::Memo)
+            return int(lines.size());
+        const double lineHeight = measure.lineHeight(fontOf(c));
+        const int fit = qMax(1, int(std::floor((c.rect.height() + Epsilon) / lineHeight)));
+        qsizetype used = lines.size();
+        while (used > 0 && lines[used - 1].isEmpty())
+            --used;
+        if (used <= fit)
+            return int(lines.size());
+        const QString field = !c.parameter.isEmpty() ? c.parameter : !c.column.isEmpty() ? c.column : c.name;
+        document->overflows.push_back({int(document->pages.size()) - 1, field});
+        return fit;
+    }
+
     void runPage(const ReportPage &page)
     {
         std::vector<Flow> flows;
@@ -504,7 +522,7 @@ struct ReportLayout::Impl
                     continue;
                 if (isText(c)) {
                     const QStringList lines = measure.lines(textOf(c, nullptr), fontOf(c), c.rect.width());
-                    addLines(c, lines, 0, int(lines.size()), c.rect.topLeft());
+                    addLines(c, lines, 0, linesInBox(c, lines), c.rect.topLeft());
                 } else {
                     addShape(c, QPointF());
                 }

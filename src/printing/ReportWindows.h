@@ -5,6 +5,7 @@
 // its jobs straight to the destination it was given.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
     virtual bool setup(TRvSystem &system) = 0;
     virtual void statusBegin(TRvSystem &system) = 0;
     virtual void statusText(const QString &text) = 0;
+    // Texts that did not fit where the report put them, once the pages are
+    // made (the status window shows them).
+    virtual void statusWarnings(const QStringList &texts) { Q_UNUSED(texts) }
     virtual void statusEnd() = 0;
     // Shows the generated pages (modal unless the engine says otherwise).
     virtual void preview(TRvSystem &system, std::shared_ptr<ReportDocument> document) = 0;

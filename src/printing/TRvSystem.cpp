@@ -85,6 +85,7 @@ bool TRvSystem::execute(const Generator &generate)
     m_running = true;
     m_aborted = false;
     m_lastError.clear();
+    m_warnings.clear();
     struct Running
     {
         bool &flag;
@@ -113,6 +114,10 @@ bool TRvSystem::execute(const Generator &generate)
     bool ok = false;
     try {
         ok = generate(*document, sheetStarted) && !m_aborted;
+        for (const ReportOverflow &overflow : document->overflows)
+            m_warnings.append(ReportOverflowText(overflow));
+        if (status && !m_warnings.isEmpty())
+            m_windows->statusWarnings(m_warnings);
         if (ok) {
             m_lastDocument = document;
             ok = deliver(document);

@@ -101,6 +101,8 @@ public:
     bool aborted() const { return m_aborted; }
     bool running() const { return m_running; }
     QString lastError() const { return m_lastError; }
+    // The last job's warnings: texts cut at their box, one line each.
+    QStringList warnings() const { return m_warnings; }
 
     // The status text for a page: the format with %p replaced.
     static QString statusText(const QString &format, int page);
@@ -126,6 +128,7 @@ private:
     bool m_aborted = false;
     bool m_running = false;
     QString m_lastError;
+    QStringList m_warnings;
     std::shared_ptr<ReportDocument> m_lastDocument;
 };
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -352,6 +353,29 @@ TEST_F(TabFixture, PrintingWithoutPrintersSaysSo)
     EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Nie można drukować"));
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
     EXPECT_FALSE(dialogShown);
+}
+
+TEST_F(TabFixture, SavingAPageAsPdfSuggestsTheStudentAndThePage)
+{
+    QString suggested;
+    m_tab->printCommands()->setPdfFileDialog([&](const QString &name) {
+        suggested = name;
+        return QString();
+    });
+    selectGirl();
+    action("PageNext")->trigger();
+    action("ZapiszStronePdf")->trigger();
+    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("Kowalska Zofia - świadectwo, strona 2.pdf"));
+
+    // Names are file names too: a slash in one makes no folder.
+    girl()->pd(werdana::PdNazwisko) = "Nowak/Kowalska";
+    action("PagePrevious")->trigger();
+    action("ZapiszStronePdf")->trigger();
+    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("Nowak_Kowalska Zofia - świadectwo, strona 1.pdf"));
+
+    m_document.setCurrentStudent(nullptr);
+    action("ZapiszStronePdf")->trigger();
+    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("świadectwo, strona 1.pdf"));
 }
 
 TEST_F(TabFixture, BlankPageLeavesTheFilledCertificateOnScreen)

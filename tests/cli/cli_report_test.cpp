@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,34 @@ TEST(CliReport, PrintsAClassListAndAStatisticsReportOfTheExampleClass)
     QFile ndr(env.file("statystyka.ndr"));
     ASSERT_TRUE(ndr.open(QIODevice::ReadOnly));
     EXPECT_EQ(ndr.read(8), "WRDNDR01");
+}
+
+TEST(CliReport, ALongTextOnAGradeSheetKeepsToItsBoxAndIsNamed)
+{
+    TempEnv env;
+    // Numbered words, so that the page tells which of them were printed.
+    QStringList words;
+    for (int i = 1; i <= 400; ++i)
+        words << QStringLiteral("zajęcia%1").arg(i);
+    const CliResult run = Cli({"report", "arkusze.rav", "--report", "Arkusz ocen – klasa I", Example, "--param",
+        "dod_edukacyjne=" + words.join(' '), "--out", env.file("arkusz.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QStringLiteral("Uwaga:")), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Uwaga: tekst pola \"dod_edukacyjne\" nie mieści się na wydruku (strona 1).\n")))
+        << run.err.toStdString();
+    const QString text = PdfText(env.file("arkusz.pdf"));
+    EXPECT_TRUE(text.contains("zajęcia1 ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("zajęcia400")) << "cut at the box";
+    // The heading under the box stands clear of the text above it.
+    const QStringList lines = text.split('\n');
+    const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Szczególne osiągnięcia ucznia\\s*$")));
+    EXPECT_GE(heading, 0) << text.toStdString();
+
+    // A text that fits says nothing.
+    const CliResult quiet = Cli({"report", "arkusze.rav", "--report", "Arkusz ocen – klasa I", Example, "--param",
+        "dod_edukacyjne=Koło plastyczne", "--out", env.file("arkusz2.pdf")});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_FALSE(quiet.err.contains(QStringLiteral("Uwaga:"))) << quiet.err.toStdString();
 }
 
 TEST(CliReport, RefusesWhatItCannotDo)

@@ -299,16 +299,13 @@ TEST_F(InterchangeCommandsTest, OpeningAUczFileHandsItToTheViewWithTheNotice)
 {
     const QString folder = WriteUczFolder(m_env.file("UCZ"));
     std::unique_ptr<TUczUczen> shown;
-    int formats = -1;
-    m_commands->setUczViewHandler([&](std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper> f) {
+    m_commands->setUczViewHandler([&](std::unique_ptr<TUczUczen> record) {
         shown = std::move(record);
-        formats = int(f.size());
         EXPECT_TRUE(m_messages.shown.isEmpty()); // the view first, then the notice
     });
     EXPECT_TRUE(m_commands->openUczForView(folder + "/Roczna/a_nowak.ucz"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->imie, "Jan");
-    EXPECT_EQ(formats, 0); // no template loaded
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_TRUE(m_messages.shown[0].text.startsWith(
         QString::fromUtf8("Plik .UCZ pochodzi ze starszej wersji programu i służy tylko do wydruku świadectwa.\r\n")));

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 

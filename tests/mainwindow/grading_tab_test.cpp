@@ -111,10 +111,30 @@ TEST_F(GradingTabTest, TheAssessmentListDrivesTheSchemeTree)
     EXPECT_FALSE(tab.requirementsOkButton()->isEnabled());
     EXPECT_FALSE(tab.addExpressionButton()->isEnabled());
 
-    panel.list()->selectionModel()->clearSelection();
-    EXPECT_EQ(doc.currentAssessment(), nullptr);
+    // With no assessment left nothing is selected and the tab is empty.
+    doc.setCurrentAssessment(nullptr);
     EXPECT_EQ(tab.schemeModel()->rowCount(), 0);
     EXPECT_FALSE(tab.requirementsEdit()->isEnabled());
+}
+
+TEST_F(GradingTabTest, AClickBelowTheAssessmentsKeepsTheCurrentOne)
+{
+    // A group with one assessment, as most groups are.
+    auto group = richGroup();
+    group->assessments.resize(1);
+    group->currentAssessment = group->assessments[0]->Numer;
+    doc.adopt(std::move(group), QString());
+    ASSERT_EQ(panel.model()->rowCount(), 1);
+    ASSERT_NE(doc.currentAssessment(), nullptr);
+
+    QListView *list = panel.list();
+    const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 3);
+    ASSERT_FALSE(list->indexAt(below).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(panel.model()->index(0)).center());
+    EXPECT_EQ(doc.currentAssessment(), doc.group()->assessments[0].get());
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(tab.schemeModel()->rootIndex().data().toString(), QStringLiteral("Ocena śródroczna"));
 }
 
 TEST_F(GradingTabTest, TickingAnExpressionStoresItAndUpdatesPictureAndRecommendations)

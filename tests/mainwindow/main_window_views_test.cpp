@@ -5,6 +5,7 @@
 #include "auxiliary/KonfiguracjaForm.h"
 #include "auxiliary/TipsOfTheDay.h"
 #include "group/CertificateValues.h"
+#include "certificate/ui/CertificateView.h"
 #include "group/GroupDocument.h"
 #include "interchange/SouExport.h"
 #include "certificate/ui/CertificateView.h"
@@ -147,6 +148,20 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     EXPECT_EQ(file.value(serial + 1), QStringLiteral("DrukujSeryjniePierwszeStrony"));
     EXPECT_EQ(file.value(serial + 2), QStringLiteral("DrukujArkuszeSeryjnie"));
     EXPECT_EQ(file.value(serial + 3), QStringLiteral("MenuImport"));
+    // "&Plik" has its own caption for the first pages, whose letter does not
+    // clash with the menu's other commands; it runs the tab's command.
+    auto *fileMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("MenuPlik"));
+    QAction *firstPages = fileMenu->actions().at(fileMenu->actions().indexOf(
+        window.certificateTab().action(QStringLiteral("DrukujSeryjnieDuplex"))) + 1);
+    EXPECT_EQ(firstPages->text(), QStringLiteral("D&rukuj seryjnie pierwsze strony świadectw..."));
+    QAction *tabCommand = window.certificateTab().action(QStringLiteral("DrukujSeryjniePierwszeStrony"));
+    EXPECT_EQ(firstPages->isEnabled(), tabCommand->isEnabled());
+    tabCommand->setEnabled(true);
+    EXPECT_TRUE(firstPages->isEnabled());
+    bool ran = false;
+    QObject::connect(tabCommand, &QAction::triggered, [&ran] { ran = true; });
+    firstPages->trigger();
+    EXPECT_TRUE(ran);
     // Copying the texts for the e-register is on the certificate tab's tool bar.
     EXPECT_TRUE(window.certificateTab().toolBar()->actions().contains(
         window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
@@ -380,4 +395,28 @@ TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBeforeTheGroupCloses)
     ASSERT_EQ(messages.shown.size(), 1);
     const std::unique_ptr<TWerdana> saved = LoadGroupFile(path);
     EXPECT_EQ(FromWin1250(GetValue(saved->findAssessment(numer)->values, "arkusz_klasa")), QStringLiteral("2b"));
+}
+
+TEST(MainWindowStartTest, TheEditCommandsWorkOnTheGroupNodeFromTheStart)
+{
+    MainWindowEnv e;
+    MessageRecorder messages;
+    // Started with a file, as from the command line, and opened from the
+    // menu in a window already shown.
+    for (const bool openFirst : {true, false}) {
+        MainWindow window;
+        window.resize(1100, 760);
+        if (openFirst) {
+            ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        }
+        ASSERT_TRUE(ShowActive(window));
+        if (!openFirst) {
+            ASSERT_TRUE(window.openFile(ExampleClassPath()));
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(window.studentTree().hasFocus()) << openFirst;
+        EXPECT_TRUE(window.actions().Dodaj->isEnabled()) << openFirst;
+        EXPECT_TRUE(window.actions().Edytuj->isEnabled()) << openFirst;
+        EXPECT_FALSE(window.actions().Usun->isEnabled()) << "the group node cannot be deleted";
+    }
 }

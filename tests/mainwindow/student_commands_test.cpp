@@ -18,7 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
+#include "mainwindow/students/BirthDateField.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include "core/Support.h"
 #include "core/TConfig.h"
 #include "group/GroupOperations.h"
+#include "mainwindow/students/BirthDateField.h"
 #include "mainwindow/students/DeclensionForm.h"
 #include "mainwindow/students/StudentDataForm.h"
 #include "mainwindow/students/models/RememberedPlaces.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTabBar>
@@ -190,6 +192,87 @@ TEST_F(StudentDialogTest, ValidInputIsAcceptedAndWrittenBack)
     }
     QTest::keyClicks(edit(dialog, PdNrDomu), QStringLiteral("12a"));
     EXPECT_EQ(edit(dialog, PdNrDomu)->text(), QStringLiteral("12a"));
+}
+
+TEST_F(StudentDialogTest, BirthDatesAreTypedKeyByKeyAsTheTeacherReadsThem)
+{
+    struct Case
+    {
+        QString typed;
+        std::string stored; // empty: refused
+    };
+    const Case cases[] = {
+        {QStringLiteral("2018-05-14"), "2018-05-14"},
+        {QStringLiteral("14.05.2018"), "2018-05-14"},
+        {QStringLiteral("20180514"), "2018-05-14"},
+        {QStringLiteral("14052018"), "2018-05-14"},
+        {QStringLiteral("2018-5-4"), "2018-05-04"},
+        {QStringLiteral("2018-02-30"), ""},
+        {QStringLiteral("31.04.2018"), ""},
+        {QStringLiteral("2018-05"), ""},
+        {QStringLiteral("14.05."), ""},
+        {QStringLiteral("1405"), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages.shown.clear();
+        auto fresh = AddStudent(*group);
+        TDaneUczniaWDN dialog(*fresh, true, *group);
+        ASSERT_TRUE(ShowActive(dialog));
+        fillRequired(dialog);
+        QLineEdit *born = edit(dialog, PdDataUrodzenia);
+        ASSERT_NE(born, nullptr);
+        born->setFocus();
+        born->selectAll();
+        QTest::keyClicks(born, c.typed);
+        QTest::keyClick(born, Qt::Key_Tab);
+        dialog.okButton()->click();
+        if (c.stored.empty()) {
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Nieprawidłowa data urodzenia")));
+            EXPECT_EQ(QApplication::focusWidget(), born);
+            EXPECT_TRUE(fresh->pd(PdDataUrodzenia).empty()) << "no other day is stored in its place";
+        } else {
+            EXPECT_EQ(dialog.result(), TDaneUczniaWDN::Confirmed)
+                << messages.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(fresh->pd(PdDataUrodzenia), c.stored);
+            EXPECT_EQ(TDaneUczniaWDN::LastBirthDate(), TextToDate(QString::fromStdString(c.stored)));
+        }
+    }
+
+    // The calendar is one key away and puts the picked day in the field.
+    TDaneUczniaWDN dialog(*student, true, *group);
+    ASSERT_TRUE(ShowActive(dialog));
+    dialog.birthDateEdit()->setFocus();
+    QTest::keyClick(dialog.birthDateEdit(), Qt::Key_Down, Qt::AltModifier);
+    QCalendarWidget *calendar = dialog.birthDateEdit()->calendar();
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), TDaneUczniaWDN::LastBirthDate()) << "the day the field shows";
+    calendar->setSelectedDate(QDate(2016, 5, 20));
+    emit calendar->activated(calendar->selectedDate());
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(dialog.birthDateEdit()->text(), QStringLiteral("2016-05-20"));
+}
+
+TEST_F(StudentDialogTest, EveryTabCaptionShowsWhole)
+{
+    TDaneUczniaWDN dialog(*student, true, *group);
+    ASSERT_TRUE(ShowActive(dialog));
+    QTabBar *bar = dialog.tabs()->tabBar();
+    int shown = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        ++shown;
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        const QRect tab = bar->tabRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << "behind the scroll arrows";
+        QString caption = bar->tabText(i);
+        caption.remove(QLatin1Char('&'));
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(caption)) << "elided";
+    }
+    EXPECT_EQ(shown, 5) << "the data protection tab shows in add mode";
 }
 
 TEST_F(StudentDialogTest, OwnNumbersOfTheEditedStudentAreAccepted)

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,59 @@ TEST_F(PreviewFormTest, SavesAPageFileThatOpensWithTheSamePages)
     EXPECT_EQ(QByteArray::fromStdString(ReadWholeFile(env.file("kopia.ndr"))), saved);
     ASSERT_TRUE(form->saveOutput(env.file("wydruk.pdf"), 0));
     EXPECT_TRUE(QByteArray::fromStdString(ReadWholeFile(env.file("wydruk.pdf"))).startsWith("%PDF"));
+}
+
+TEST(PreviewFormOpening, EveryToolShowsAtTheOpeningSize)
+{
+    PrintingTestApp();
+    TRvSystem system;
+    system.previewMaximized = false;
+    TMyRavePreviewForm form(system);
+    form.setOutput(Pages(3));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QList<QToolBar *> bars = form.findChildren<QToolBar *>();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QToolBar *bar : bars) {
+        for (QAction *action : bar->actions()) {
+            QWidget *tool = bar->widgetForAction(action);
+            if (!tool || action->isSeparator())
+                continue;
+            SCOPED_TRACE(action->text().toStdString() + tool->metaObject()->className());
+            EXPECT_TRUE(tool->isVisible());
+            EXPECT_TRUE(bar->rect().contains(tool->geometry()));
+        }
+        // The extension button ("»") of a bar whose tools do not fit.
+        for (const QToolButton *button : bar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            EXPECT_FALSE(button->isVisible());
+    }
+}
+
+TEST_F(PreviewFormTest, SaveAsWritesTheFormatOfTheTypedExtension)
+{
+    TempEnv env;
+    struct Case
+    {
+        const char *name;
+        int filter; // 0: the page file's, 1: the PDF renderer's
+        const char *written;
+        bool pdf;
+    };
+    const Case cases[] = {
+        {"lista.pdf", 0, "lista.pdf", true},
+        {"lista2.PDF", 0, "lista2.PDF", true},
+        {"lista3.ndr", 1, "lista3.ndr", false},
+        {"lista4", 1, "lista4", true},
+        {"lista5", 0, "lista5", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(form->saveAs(env.file(QString::fromLatin1(c.name)), c.filter));
+        const QByteArray bytes = QByteArray::fromStdString(ReadWholeFile(env.file(QString::fromLatin1(c.written))));
+        EXPECT_EQ(bytes.startsWith("%PDF"), c.pdf);
+        if (!c.pdf)
+            EXPECT_EQ(bytes, NdrBytes(*Pages(5)));
+    }
 }
 
 TEST_F(PreviewFormTest, DamagedPageFileIsRefusedAndTheShownPagesStay)

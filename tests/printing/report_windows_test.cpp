@@ -62,6 +62,42 @@ TEST(ReportWindowsUi, StatusWindowShowsPagesAndItsCancelStopsTheReport)
     EXPECT_FALSE(QFile::exists(env.file("wydruk.ndr"))) << "a stopped job writes nothing";
 }
 
+TEST(ReportWindowsUi, TextCutAtItsBoxIsShownInThePrintStatus)
+{
+    PrintingTestApp();
+    TempEnv env;
+    MessageRecorder messages;
+    TRvSystem system;
+    ReportWindowsUi windows;
+    system.setWindows(&windows);
+    system.allowed.setupWindow = false;
+    system.destination = ReportDestination::File;
+    system.outputFileName = env.file("arkusz");
+    const auto job = [&](bool cut) {
+        return system.execute([&, cut](ReportDocument &document, const std::function<bool(int)> &sheetStarted) {
+            if (!sheetStarted(1))
+                return false;
+            document.pages.emplace_back();
+            if (cut)
+                document.overflows.push_back({0, QStringLiteral("dod_edukacyjne")});
+            return true;
+        });
+    };
+    const QString warning = QStringLiteral("Uwaga: tekst pola \"dod_edukacyjne\" nie mieści się na wydruku (strona 1).");
+    // The status window shows it while the job prints, and says it again
+    // as it closes.
+    ASSERT_TRUE(job(true));
+    EXPECT_EQ(system.warnings(), QStringList{warning});
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, warning);
+    EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Ostrzeżenie"));
+
+    messages.shown.clear();
+    ASSERT_TRUE(job(false));
+    EXPECT_TRUE(system.warnings().isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST(ReportSystem, PreviewCommandAndPaperWarning)
 {
     PrintingTestApp();

@@ -2,21 +2,27 @@
 // and what the engine allows, the choice of a file, and what "OK" stores.
 
 #include "PrintingTestApp.h"
+#include "CupsPdfQueue.h"
 #include "TempEnv.h"
 
 #include "printing/PdfRenderer.h"
 #include "printing/ReportPrinter.h"
 #include "printing/SetupFormState.h"
 #include "printing/TRvSystem.h"
+#include "printing/ui/PrinterOutput.h"
+#include "printing/ui/PrinterSetupDialog.h"
 #include "printing/ui/TMyRaveSetupForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +227,49 @@ TEST(TMyRaveSetupForm, WithoutPrinterOnlyThePreviewIsOffered)
     // Captions are the accessible names.
     EXPECT_EQ(form.previewChoice()->accessibleName(), "Podgląd wydruku");
     EXPECT_EQ(form.printerSetupButton()->accessibleName(), "Ustawienia druku");
+}
+
+TEST(TMyRaveSetupForm, PrinterSetupChoosesThePrinterAndItsPaperWithoutPrinting)
+{
+    PrintingTestApp();
+    CupsPdfQueue queue(QStringLiteral("WerdanaSetupTests"));
+    if (!queue.ready())
+        GTEST_SKIP() << queue.skipReason().toStdString();
+    TRvSystem system;
+    PrinterOutput output;
+    system.setPrinter(&output);
+    TMyRaveSetupForm form(system, SetupMode::Job);
+    ASSERT_TRUE(form.printerSetupButton()->isEnabled());
+
+    QString shown;
+    bool propertiesAsked = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<PrinterSetupDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget *other = QApplication::activeModalWidget()) {
+                shown = QString::fromLatin1(other->metaObject()->className());
+                other->close();
+            }
+            return;
+        }
+        shown = dialog->windowTitle();
+        // A setup dialog: no button of it prints.
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            EXPECT_FALSE(button->text().contains(QStringLiteral("Drukuj"))) << button->text().toStdString();
+        dialog->printerList()->setCurrentIndex(dialog->printerList()->findText(queue.name()));
+        dialog->editProperties = [&](QPrinter &printer) {
+            propertiesAsked = printer.printerName() == queue.name();
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        };
+        dialog->propertiesButton()->click();
+        dialog->accept();
+    });
+    form.printerSetupButton()->click();
+    EXPECT_EQ(shown, QStringLiteral("Ustawienia wydruku"));
+    EXPECT_TRUE(propertiesAsked);
+    EXPECT_EQ(system.printer.printerName, queue.name());
+    ASSERT_TRUE(system.printer.pageLayout.isValid());
+    EXPECT_EQ(system.printer.pageLayout.orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(form.printerLabel()->text().startsWith(queue.name()));
 }

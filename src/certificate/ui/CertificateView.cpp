@@ -737,8 +737,6 @@ void TOMDokument::ZakonczEdycje(QWidget *control)
         Przerysuj();
     else if (zapisano)
         viewport()->update(DoOdswiezenia(index));
-    if (zapisano)
-        emit valueStored(index);
 }
 
 void TOMDokument::PokazPole(const QRect &pole)

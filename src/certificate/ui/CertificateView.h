@@ -163,8 +163,6 @@ signals:
     // Enter committed an edit.
     void returnPressed();
     void zoomChanged(int percent);
-    // The provider stored an edited value.
-    void valueStored(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

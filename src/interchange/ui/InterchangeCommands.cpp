@@ -240,12 +240,8 @@ bool InterchangeCommands::openUczForView(const QString &path)
         ShowMessage(GroupReadErrorText(), GroupReadErrorCaption(), MessageKind::Warning);
         return false;
     }
-    TList<TDokFormatWrapper> formats;
-    // Files without fonts would only reset the sizes to nothing.
-    if (const TDokDokument *wzor = currentTemplate(); wzor && record->MaCzcionki())
-        UstawCzcionkiUcz(formats, *record, 0, *wzor);
     if (m_uczViewHandler)
-        m_uczViewHandler(std::move(record), std::move(formats));
+        m_uczViewHandler(std::move(record));
     ShowMessage(uczViewNotice(), QStringLiteral("Informacja"), MessageKind::Warning);
     return true;
 }

@@ -33,9 +33,9 @@ public:
     using ChooserFactory = std::function<std::unique_ptr<StudentChooser>(QWidget *parent)>;
     // The certificate template currently loaded, or null.
     using TemplateSource = std::function<const TDokDokument *()>;
-    // Shows a UCZ record in the certificate view, with the text formats
-    // built from its fonts (assessment number 0).
-    using UczViewHandler = std::function<void(std::unique_ptr<TUczUczen> record, TList<TDokFormatWrapper> formats)>;
+    // Shows a UCZ record in the certificate view (which builds the text
+    // formats of its fonts for the template it shows).
+    using UczViewHandler = std::function<void(std::unique_ptr<TUczUczen> record)>;
 
     InterchangeCommands(GroupDocument &document, QWidget *parent, ChooserFactory chooserFactory);
     ~InterchangeCommands() override;

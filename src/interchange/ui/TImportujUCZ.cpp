@@ -135,7 +135,6 @@ void TImportujUCZ::showPage()
 {
     m_pages->setCurrentIndex(int(m_flow.page()));
     updateButtons();
-    emit pageShown(m_flow.page());
 }
 
 void TImportujUCZ::enterPage()

@@ -51,9 +51,6 @@ public slots:
     // Cancelling while the import runs stops it after the current file.
     void reject() override;
 
-signals:
-    void pageShown(werdana::UczWizardPage page);
-
 private:
     void showPage();
     void updateButtons();

@@ -2,6 +2,7 @@
 
 #include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/certificate/SerialPrintWizard.h"
+#include "mainwindow/certificate/models/PagePdfName.h"
 
 #include "certificate/PageOutput.h"
 #include "certificate/ui/CertificatePrinting.h"
@@ -9,6 +10,8 @@
 #include "core/Config.h"
 #include "core/Messages.h"
 #include "core/Support.h"
+#include "core/Win1250.h"
+#include "interchange/Ucz.h"
 #include "group/GroupDocument.h"
 
 #include <QCoreApplication>
@@ -107,6 +110,20 @@ void CertificatePrintCommands::printBlankPage()
     view->UstawPozycjonowanie(positioning);
 }
 
+QString CertificatePrintCommands::shownStudentName() const
+{
+    // Surname first, as the student tree lists them.
+    const auto name = [](const std::string &surname, const std::string &firstName) {
+        return (FromWin1250(surname) + QLatin1Char(' ') + FromWin1250(firstName)).trimmed();
+    };
+    if (m_tab.inUczView()) {
+        const TUczUczen *record = m_tab.uczValues().Rekord();
+        return record ? name(record->nazwisko, record->imie) : QString();
+    }
+    const TUczen *student = m_document.currentStudent();
+    return student ? name(student->pd(PdNazwisko), student->pd(PdImie)) : QString();
+}
+
 void CertificatePrintCommands::savePageAsPdf()
 {
     TOMDokument *view = m_tab.view();
@@ -114,7 +131,7 @@ void CertificatePrintCommands::savePageAsPdf()
         return;
     view->ZakonczEdycje();
     const QString suggested = QDir(SpecialFolder(SpecialFolderId::Documents)).filePath(
-        QStringLiteral("swiadectwo_strona_%1.pdf").arg(view->NrStrony() + 1));
+        PagePdfFileName(shownStudentName(), view->NrStrony() + 1));
     QString path = m_pdfDialog ? m_pdfDialog(suggested) : QString();
     if (path.isEmpty())
         return;

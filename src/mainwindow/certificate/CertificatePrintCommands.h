@@ -54,6 +54,8 @@ public:
 
 private:
     bool printerAvailable();
+    // Whose certificate the view shows ("Nowak Ola"); empty for none.
+    QString shownStudentName() const;
     void printPage();
     QWidget *window() const;
 

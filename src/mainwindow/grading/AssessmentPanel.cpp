@@ -88,6 +88,14 @@ void AssessmentPanel::selectCurrentAssessment()
 void AssessmentPanel::selectionChanged()
 {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    // A click on the empty space below the items (or a Ctrl+click on the
+    // selected one) would leave the group without a current assessment
+    // while it has one: the selection stays where it was.
+    if (!m_syncing && rows.isEmpty() && m_document.isOpen()
+        && m_model->rowOf(m_document.currentAssessment()) >= 0) {
+        selectCurrentAssessment();
+        return;
+    }
     if (!m_syncing) {
         m_syncing = true;
         m_document.setCurrentAssessment(rows.isEmpty() ? nullptr : m_model->assessmentAt(rows.front().row()));

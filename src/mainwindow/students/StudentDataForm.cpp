@@ -1,5 +1,7 @@
 #include "mainwindow/students/StudentDataForm.h"
 
+#include "mainwindow/students/BirthDateField.h"
+
 #include "mainwindow/students/DeclensionForm.h"
 #include "mainwindow/students/EnterMovesOn.h"
 #include "mainwindow/students/models/PeselFacts.h"
@@ -16,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -72,7 +73,7 @@ TDaneUczniaWDN::TDaneUczniaWDN(TUczen &student, bool addMode, const TWerdana &gr
     // date replaces it when there is one.
     m_birthDate->setDate(LastBirthDate());
     showEntry(StudentEntry::FromStudent(student));
-    connect(m_birthDate, &QDateEdit::dateChanged, this, [this] { m_birthDateTouched = true; });
+    connect(m_birthDate, &BirthDateField::dateEdited, this, [this] { m_birthDateTouched = true; });
 
     m_addAnother->setVisible(addMode);
     showDataProtection();
@@ -228,10 +229,8 @@ QWidget *TDaneUczniaWDN::buildTopPart()
     m_sex->setItemData(1, QStringLiteral("M (mężczyzna)"), Qt::AccessibleTextRole);
     m_sex->setCurrentIndex(-1);
     m_sex->setMinimumContentsLength(3);
-    m_birthDate = new QDateEdit(top);
+    m_birthDate = new BirthDateField(top);
     m_birthDate->setObjectName(QStringLiteral("DataUrodzenia"));
-    m_birthDate->setDisplayFormat(QString::fromLatin1(ShortDateFormat));
-    m_birthDate->setCalendarPopup(true);
     m_controls[std::size_t(PdDataUrodzenia)] = m_birthDate;
     // Captions of our own take only keys no caption of the dialog uses
     // ("Płeć" has none left: P is "&Przypadki"'s).
@@ -265,6 +264,10 @@ void TDaneUczniaWDN::buildTabs()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("Zakladki"));
     m_tabs->setAccessibleName(QStringLiteral("Dane ucznia"));
+    // Every tab caption whole: the tab bar asks for the width of all of
+    // them instead of eliding the last behind scroll arrows.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
 
     auto formPage = [this](const QString &title, const QString &name,
                         std::initializer_list<std::pair<QWidget *, QString>> rows) {
@@ -347,12 +350,14 @@ void TDaneUczniaWDN::showEntry(const StudentEntry &entry)
     for (int f = 0; f < PersonalDataCount; ++f) {
         const QString &text = entry.fields[std::size_t(f)];
         QWidget *control = m_controls[std::size_t(f)];
-        if (auto *date = qobject_cast<QDateEdit *>(control)) {
+        if (auto *date = qobject_cast<BirthDateField *>(control)) {
             if (!text.isEmpty()) {
                 try {
                     date->setDate(TextToDate(text));
                 } catch (const std::invalid_argument &) {
-                    // A damaged stored date leaves the picker where it was.
+                    // A damaged stored date is shown as it is, for the
+                    // teacher to mend; it is never swapped for another day.
+                    date->setText(text);
                 }
             }
         } else if (auto *box = qobject_cast<QComboBox *>(control)) {
@@ -465,8 +470,12 @@ StudentEntry TDaneUczniaWDN::entry() const
     for (int f = 0; f < PersonalDataCount; ++f) {
         QWidget *control = m_controls[std::size_t(f)];
         QString &text = out.fields[std::size_t(f)];
-        if (auto *date = qobject_cast<QDateEdit *>(control))
-            text = DateToText(date->date());
+        if (auto *date = qobject_cast<BirthDateField *>(control)) {
+            // A date typed in part or wrongly goes on as typed, for the
+            // checks to refuse; it never turns into some other day.
+            const TypedDate typed = date->typed();
+            text = typed.state == TypedDate::State::Valid ? DateToText(typed.date) : date->text().trimmed();
+        }
         else if (auto *box = qobject_cast<QComboBox *>(control))
             text = box->currentText();
         else if (auto *edit = qobject_cast<QLineEdit *>(control))

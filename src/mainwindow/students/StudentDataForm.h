@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -18,6 +17,8 @@ class QTimer;
 class QToolButton;
 
 namespace werdana {
+
+class BirthDateField;
 
 class EnterMovesOn;
 class LetterList;
@@ -59,7 +60,7 @@ public:
     QComboBox *sexBox() const { return m_sex; }
     QComboBox *voivodeshipBox() const { return m_voivodeship; }
     QCheckBox *annotationBox() const { return m_annotation; }
-    QDateEdit *birthDateEdit() const { return m_birthDate; }
+    BirthDateField *birthDateEdit() const { return m_birthDate; }
     QTabWidget *tabs() const { return m_tabs; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *addAnotherButton() const { return m_addAnother; }
@@ -100,7 +101,7 @@ private:
     QComboBox *m_sex = nullptr;
     QComboBox *m_voivodeship = nullptr;
     QCheckBox *m_annotation = nullptr;
-    QDateEdit *m_birthDate = nullptr;
+    BirthDateField *m_birthDate = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_dataProtectionTab = nullptr;
     QPushButton *m_ok = nullptr;

@@ -152,7 +152,6 @@ void StudentTree::currentChanged(const QModelIndex &current, const QModelIndex &
 {
     QTreeView::currentChanged(current, previous);
     if (!m_following) {
-        emit currentNodeAboutToChange();
         m_document.setCurrentStudent(m_model->studentAt(current));
     }
     updateActions();

@@ -52,9 +52,6 @@ public:
     void setSortCriterion(int criterion);
 
 signals:
-    // Before the current node changes (the window commits pending edits of
-    // other views here).
-    void currentNodeAboutToChange();
     // The student table changed (another node became current).
     void tableChanged();
 

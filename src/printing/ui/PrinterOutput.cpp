@@ -56,10 +56,13 @@ void SetUp(QPrinter &printer, const ReportDocument &document, const PrintSetting
         printer.setDuplex(QtDuplex(settings.duplex));
 }
 
-void SetPaper(QPrinter &printer, const RecordedPage &page)
+void SetPaper(QPrinter &printer, const RecordedPage &page, const PrintSettings &settings)
 {
-    if (Cfg().nieUstawiajPapieru)
+    if (Cfg().nieUstawiajPapieru) {
+        if (settings.pageLayout.isValid())
+            printer.setPageLayout(settings.pageLayout);
         return;
+    }
     const bool landscape = page.size.width() > page.size.height();
     const QSizeF portrait = landscape ? page.size.transposed() : page.size;
     printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
@@ -94,7 +97,7 @@ bool PrinterOutput::paint(QPrinter &printer, const ReportDocument &document, con
     if (document.isEmpty())
         return false;
     SetUp(printer, document, settings);
-    SetPaper(printer, document.pages.front());
+    SetPaper(printer, document.pages.front(), settings);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -106,7 +109,7 @@ bool PrinterOutput::paint(QPrinter &printer, const ReportDocument &document, con
             return false;
         }
         if (i > 0) {
-            SetPaper(printer, document.pages[std::size_t(i)]);
+            SetPaper(printer, document.pages[std::size_t(i)], settings);
             printer.newPage();
         }
         document.drawPage(i, painter);

@@ -1,5 +1,6 @@
 #include "printing/ui/ReportWindowsUi.h"
 
+#include "core/Messages.h"
 #include "printing/ReportDocument.h"
 #include "printing/TRvSystem.h"
 #include "printing/ui/TMyRavePreviewForm.h"
@@ -12,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+
+#include <utility>
 
 namespace werdana {
 
@@ -29,6 +32,7 @@ bool ReportWindowsUi::setup(TRvSystem &system)
 
 void ReportWindowsUi::statusBegin(TRvSystem &system)
 {
+    m_warnings.clear();
     delete m_status;
     m_status = new TProgressForm(&system, m_parent);
     m_status->setWindowTitle(system.titleStatus);
@@ -47,6 +51,13 @@ void ReportWindowsUi::statusText(const QString &text)
         m_status->setStatusText(text);
 }
 
+void ReportWindowsUi::statusWarnings(const QStringList &texts)
+{
+    m_warnings = texts;
+    if (m_status)
+        m_status->setWarnings(texts);
+}
+
 void ReportWindowsUi::statusEnd()
 {
     if (!m_status)
@@ -55,6 +66,9 @@ void ReportWindowsUi::statusEnd()
     m_status->hide();
     m_status->deleteLater();
     m_status = nullptr;
+    const QStringList warnings = std::exchange(m_warnings, {});
+    if (!warnings.isEmpty())
+        ShowMessage(warnings.join(QLatin1Char('\n')), QStringLiteral("Ostrzeżenie"), MessageKind::Warning);
 }
 
 void ReportWindowsUi::preview(TRvSystem &system, std::shared_ptr<ReportDocument> document)

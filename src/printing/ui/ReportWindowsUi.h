@@ -27,6 +27,9 @@ public:
     bool setup(TRvSystem &system) override;
     void statusBegin(TRvSystem &system) override;
     void statusText(const QString &text) override;
+    // Shown in the status window, and once more when it closes, since the
+    // window goes as soon as the job is done.
+    void statusWarnings(const QStringList &texts) override;
     void statusEnd() override;
     void preview(TRvSystem &system, std::shared_ptr<ReportDocument> document) override;
 
@@ -35,6 +38,7 @@ public:
 private:
     QWidget *m_parent;
     QPointer<TProgressForm> m_status;
+    QStringList m_warnings;
 };
 
 } // namespace werdana

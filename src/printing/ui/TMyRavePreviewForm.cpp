@@ -25,9 +25,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace werdana {
 
@@ -72,16 +75,27 @@ TMyRavePreviewForm::TMyRavePreviewForm(TRvSystem &system, QWidget *parent) : QDi
 
     buildActions();
     auto *menus = new QMenuBar(this);
+    // Two rows of tools, pages and zoom, so that every tool shows whole
+    // even in a window of a small screen.
     auto *tools = new QToolBar(this);
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    buildBars(tools, menus);
+    tools->setObjectName(QStringLiteral("NarzedziaStron"));
+    auto *zoomTools = new QToolBar(this);
+    zoomTools->setObjectName(QStringLiteral("NarzedziaPowiekszenia"));
+    for (QToolBar *bar : {tools, zoomTools})
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    buildBars(tools, zoomTools, menus);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menus);
     layout->addWidget(tools);
+    layout->addWidget(zoomTools);
     layout->addWidget(m_view, 1);
+    // Wide enough at its opening for every tool, none behind the "»".
+    const QScreen *screen = this->screen();
+    const int available = screen ? screen->availableGeometry().width() : 1366;
+    resize(qMin(available, std::max({width(), tools->sizeHint().width(), zoomTools->sizeHint().width()})), height());
 
     connect(m_view, &PreviewPageView::pageChanged, this, &TMyRavePreviewForm::pageChanged);
     connect(m_view, &PreviewPageView::zoomChanged, this, &TMyRavePreviewForm::zoomChanged);
@@ -148,7 +162,7 @@ void TMyRavePreviewForm::buildActions()
         [this] { m_view->fitPage(); });
 }
 
-void TMyRavePreviewForm::buildBars(QToolBar *tools, QMenuBar *menus)
+void TMyRavePreviewForm::buildBars(QToolBar *tools, QToolBar *zoomTools, QMenuBar *menus)
 {
     const auto a = [this](const char *name) { return action(QString::fromLatin1(name)); };
     tools->addAction(a("Otworz"));
@@ -163,14 +177,13 @@ void TMyRavePreviewForm::buildBars(QToolBar *tools, QMenuBar *menus)
     tools->addAction(a("Poprzednia"));
     tools->addAction(a("Nastepna"));
     tools->addAction(a("Ostatnia"));
-    tools->addSeparator();
-    tools->addWidget(new QLabel(QStringLiteral(" Powiększenie "), tools));
-    tools->addWidget(m_zoomField);
-    tools->addWidget(new QLabel(QStringLiteral("%"), tools));
-    tools->addAction(a("Powieksz"));
-    tools->addAction(a("Pomniejsz"));
-    tools->addAction(a("DopasujSzerokosc"));
-    tools->addAction(a("DopasujStrone"));
+    zoomTools->addWidget(new QLabel(QStringLiteral(" Powiększenie "), zoomTools));
+    zoomTools->addWidget(m_zoomField);
+    zoomTools->addWidget(new QLabel(QStringLiteral("%"), zoomTools));
+    zoomTools->addAction(a("Powieksz"));
+    zoomTools->addAction(a("Pomniejsz"));
+    zoomTools->addAction(a("DopasujSzerokosc"));
+    zoomTools->addAction(a("DopasujStrone"));
 
     QMenu *file = menus->addMenu(QStringLiteral("&Plik"));
     file->addAction(a("Otworz"));
@@ -307,8 +320,15 @@ void TMyRavePreviewForm::saveDialog()
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const int index = int(filters.indexOf(dialog.selectedNameFilter()));
-    saveOutput(dialog.selectedFiles().first(), index - 1);
+    saveAs(dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())));
+}
+
+bool TMyRavePreviewForm::saveAs(const QString &path, int filter)
+{
+    QStringList extensions;
+    for (const TRvRenderer *renderer : m_system.renderers())
+        extensions.append(renderer->extension());
+    return saveOutput(path, SaveFormatFor(path, filter, extensions));
 }
 
 void TMyRavePreviewForm::findPage()

@@ -41,6 +41,10 @@ public:
     // Writes the output: the page file's bytes as they are, or through a
     // renderer (index into the engine's renderers, -1 for the page file).
     bool saveOutput(const QString &path, int renderer);
+    // What "Z&apisz jako..." does with the name typed and the filter chosen
+    // (0: the page file, n: renderer n - 1): a typed extension names the
+    // format, the filter only when none is typed.
+    bool saveAs(const QString &path, int filter);
     // Prints the output (setup window in preview mode first when allowed).
     bool printOutput();
 
@@ -65,7 +69,7 @@ protected:
 
 private:
     void buildActions();
-    void buildBars(QToolBar *tools, QMenuBar *menus);
+    void buildBars(QToolBar *tools, QToolBar *zoomTools, QMenuBar *menus);
     void updateCommands();
     void pageChanged(int page, int count);
     void zoomChanged(double zoom);

@@ -3,6 +3,7 @@
 #include "printing/TRvRenderer.h"
 #include "printing/TRvSystem.h"
 #include "printing/ui/PrinterOutput.h"
+#include "printing/ui/PrinterSetupDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -264,14 +264,13 @@ void TMyRaveSetupForm::browse()
 
 void TMyRaveSetupForm::printerSetup()
 {
-    QPrinterInfo info = QPrinterInfo::printerInfo(m_system.printer.printerName);
-    if (info.isNull())
-        info = QPrinterInfo::defaultPrinter();
-    QPrinter printer(info, QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() == QDialog::Accepted)
-        m_system.printer.printerName = printer.printerName();
+    PrinterSetupDialog dialog(QPrinterInfo::availablePrinterNames(), m_system.printer.printerName, this);
+    if (m_system.printer.pageLayout.isValid())
+        dialog.setPageLayout(m_system.printer.pageLayout);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_system.printer.printerName = dialog.printerName();
+        m_system.printer.pageLayout = dialog.hasPageLayout() ? dialog.pageLayout() : QPageLayout();
+    }
     refreshPrinterLabel();
 }
 

@@ -19,6 +19,12 @@ TProgressForm::TProgressForm(TRvSystem *system, QWidget *parent)
     m_label = new QLabel(QStringLiteral("Postęp operacji:"), this);
     m_label->setAccessibleName(QStringLiteral("Postęp operacji:"));
     m_label->setMinimumWidth(280);
+    m_warnings = new QLabel(this);
+    m_warnings->setObjectName(QStringLiteral("Ostrzezenia"));
+    m_warnings->setAccessibleName(QStringLiteral("Ostrzeżenia"));
+    m_warnings->setWordWrap(true);
+    m_warnings->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_warnings->hide();
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(QStringLiteral("Postęp"));
     m_progress->setTextVisible(false);
@@ -34,6 +40,7 @@ TProgressForm::TProgressForm(TRvSystem *system, QWidget *parent)
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
+    layout->addWidget(m_warnings);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
 }
@@ -41,6 +48,12 @@ TProgressForm::TProgressForm(TRvSystem *system, QWidget *parent)
 void TProgressForm::setStatusText(const QString &text)
 {
     m_label->setText(text);
+}
+
+void TProgressForm::setWarnings(const QStringList &texts)
+{
+    m_warnings->setText(texts.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!texts.isEmpty());
 }
 
 QString TProgressForm::statusText() const

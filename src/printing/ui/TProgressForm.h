@@ -5,6 +5,7 @@
 // closing the window) stops the running report.
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QProgressBar;
@@ -24,6 +25,9 @@ public:
 
     void setStatusText(const QString &text);
     QString statusText() const;
+    // Texts that did not fit, under the status (hidden while there are none).
+    void setWarnings(const QStringList &texts);
+    QLabel *warningsLabel() const { return m_warnings; }
 
     QLabel *label() const { return m_label; }
     QProgressBar *progressBar() const { return m_progress; }
@@ -41,6 +45,7 @@ private:
 
     TRvSystem *m_system;
     QLabel *m_label;
+    QLabel *m_warnings;
     QProgressBar *m_progress;
     QPushButton *m_cancel;
 };

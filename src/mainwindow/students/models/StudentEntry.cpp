@@ -1,6 +1,7 @@
 #include "mainwindow/students/models/StudentEntry.h"
 
 #include "mainwindow/students/models/PeselFacts.h"
+#include "mainwindow/students/models/TypedDate.h"
 
 #include "core/Support.h"
 #include "core/Win1250.h"
@@ -80,6 +81,19 @@ StudentProblem CheckStudentEntry(
     if (entry.field(PdMiejsceUrodzenia).isEmpty())
         return problem(StudentProblem::MissingBirthplace, PdMiejsceUrodzenia,
             QStringLiteral("Należy podać miejsce urodzenia ucznia."), missing);
+
+    // The dialog hands a whole date on as yyyy-MM-dd; anything else in the
+    // field is what the teacher typed and did not finish.
+    const QString &born = entry.field(PdDataUrodzenia);
+    if (!born.isEmpty()) {
+        const TypedDate typed = ReadTypedDate(born);
+        if (typed.state != TypedDate::State::Valid || DateToText(typed.date) != born)
+            return problem(StudentProblem::InvalidBirthDate, PdDataUrodzenia,
+                QStringLiteral("Nieprawidłowa data urodzenia: „%1”.\r\nWpisz datę w postaci rrrr-mm-dd "
+                               "(np. 2018-05-14) lub dd.mm.rrrr (np. 14.05.2018).")
+                    .arg(born),
+                QStringLiteral("Informacja"));
+    }
 
     const QString &pesel = entry.field(PdPesel);
     if (checkPesel && !pesel.isEmpty() && !CheckPesel(pesel))

@@ -41,6 +41,7 @@ struct StudentProblem
         MissingSurname,
         MissingSex,
         MissingBirthplace,
+        InvalidBirthDate,    // typed in part, or a day no calendar has
         InvalidPesel,
         IncompletePostalCode,
     };
