@@ -91,7 +91,7 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
         ended = false;
         QCoreApplication::quit();
     });
-    RunWerdana(static_cast<GuardedApplication &>(TestApp()), QString(), [&](MainWindow &window) {
+    RunWerdana(static_cast<GuardedApplication &>(TestApp()), nullptr, QString(), [&](MainWindow &window) {
         Cfg().pierwszaKonfiguracja = false;
         Cfg().poradaDnia = false;
         Cfg().autoUpdate = c.autoUpdate;
