@@ -127,7 +127,7 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
         (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")),
-        (QStringList{"actEdytujDaneGrupy", "actDrukujRaportDanychOsobowych"}));
+        (QStringList{"actEdytujDaneGrupy", "DrukujStatystyki", "DrukujDaneUczniow", "actDrukujRaportDanychOsobowych"}));
     EXPECT_EQ(window.tabs()->widget(MainWindow::TabArkusz), &window.gradeSheetTab());
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuNarzedzia")),
         (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));

@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace werdana;
@@ -82,7 +84,9 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
 {
     const StartCheckCase &c = GetParam();
     MainWindowEnv e;
-    MessageRecorder messages;
+    // The program's start sets up its own message boxes: the recorder goes
+    // in once the window is made, so that it answers instead of them.
+    std::optional<MessageRecorder> recorder;
     LocalHttpServer server;
     server.serve("/Werdana/4/update.ini", {200, "OK", "4.0.0=w.deb\n"});
     QString statusText;
@@ -92,6 +96,7 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
         QCoreApplication::quit();
     });
     RunWerdana(static_cast<GuardedApplication &>(TestApp()), nullptr, QString(), [&](MainWindow &window) {
+        recorder.emplace();
         Cfg().pierwszaKonfiguracja = false;
         Cfg().poradaDnia = false;
         Cfg().autoUpdate = c.autoUpdate;
@@ -101,7 +106,7 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
         // asked, once the first-shown work is over.
         auto *poll = new QTimer(&window);
         QObject::connect(poll, &QTimer::timeout, &window, [&, poll] {
-            if (c.requests == 0 || !messages.shown.isEmpty()) {
+            if (c.requests == 0 || !recorder->shown.isEmpty()) {
                 poll->stop();
                 statusText = window.statusBar()->currentMessage();
                 window.close();
@@ -111,14 +116,15 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
     });
 
     EXPECT_TRUE(ended);
+    ASSERT_TRUE(recorder);
     EXPECT_EQ(server.requests.size(), c.requests);
     if (c.requests > 0) {
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_EQ(messages.shown[0].text, TUpdateThread::FoundText());
-        EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Informacja"));
+        ASSERT_EQ(recorder->shown.size(), 1);
+        EXPECT_EQ(recorder->shown[0].text, TUpdateThread::FoundText());
+        EXPECT_EQ(recorder->shown[0].caption, QStringLiteral("Informacja"));
         EXPECT_EQ(statusText, TUpdateThread::FoundText());
     } else {
-        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_TRUE(recorder->shown.isEmpty());
     }
 }
 

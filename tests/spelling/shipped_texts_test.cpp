@@ -86,7 +86,9 @@ TEST_F(ShippedTextsTest, TipsHelpAndExampleClassAreSpeltRight)
         if (!line.startsWith(u'#'))
             check(QStringLiteral("porady.txt"), line, SpellChecker::TextKind::Plain);
 
-    static const QRegularExpression markup(QStringLiteral("<style.*?</style>|<[^>]*>"),
+    // Commands to type and key names are not Polish prose.
+    static const QRegularExpression markup(
+        QStringLiteral("<style.*?</style>|<code>.*?</code>|<kbd>.*?</kbd>|<[^>]*>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression entity(QStringLiteral("&[a-z#0-9]+;"));
     for (const QString &file : {QStringLiteral("werdana.html"), QStringLiteral("rubrika.html")}) {
