@@ -1,5 +1,6 @@
 // werdana-cli as a user runs it: dump, resave, exit codes and settings.
 
+#include "CliProcess.h"
 #include "schemes/Scheme.h"
 
 #include "core/FileIO.h"
@@ -10,29 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace werdana;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 std::string smallSchemeBytes()
 {
@@ -71,7 +55,7 @@ TEST(CliFileCommands, DumpPrintsTheSchemeAsJsonInUtf8)
     const QString path = env.file("schemat.smt");
     WriteWholeFile(path, smallSchemeBytes());
 
-    const CliRun r = runCli({QStringLiteral("dump"), path});
+    const CliOutput r = RunCliProgram({QStringLiteral("dump"), path});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QJsonParseError error;
     const QJsonObject root = QJsonDocument::fromJson(r.out, &error).object();
@@ -102,7 +86,7 @@ TEST(CliFileCommands, ResaveWritesTheSameBytesAndSetsTheOldFileAside)
     WriteWholeFile(in, smallSchemeBytes());
     WriteWholeFile(out, "stara zawartość");
 
-    const CliRun r = runCli({QStringLiteral("resave"), in, out});
+    const CliOutput r = RunCliProgram({QStringLiteral("resave"), in, out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(ReadWholeFile(out), smallSchemeBytes());
     const QStringList backups = QDir(env.path()).entryList({QStringLiteral("b *.smt~")}, QDir::Files);
@@ -143,7 +127,7 @@ TEST(CliFileCommands, ExitCodesAndMessages)
     };
     QDir().mkpath(env.path() + QStringLiteral("/katalog.smt"));
     for (const Case &c : cases) {
-        const CliRun r = runCli(c.args);
+        const CliOutput r = RunCliProgram(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.errorPart)) << r.err.toStdString();
     }
@@ -155,7 +139,7 @@ TEST(CliFileCommands, ReadsSettingsButNeverWritesThem)
     TempEnv env;
     const QString good = env.file("dobry.smt");
     WriteWholeFile(good, smallSchemeBytes());
-    ASSERT_EQ(runCli({QStringLiteral("--setting"), QStringLiteral("Odmieniaj imię=1"), QStringLiteral("dump"), good})
+    ASSERT_EQ(RunCliProgram({QStringLiteral("--setting"), QStringLiteral("Odmieniaj imię=1"), QStringLiteral("dump"), good})
                   .exitCode,
         0);
     EXPECT_FALSE(QDir(env.path() + QStringLiteral("/settings")).exists());

@@ -2,6 +2,7 @@
 // one student's sheet with a text too long for its box named on standard
 // error, and the refusals.
 
+#include "CliProcess.h"
 #include "TempEnv.h"
 
 #include "core/Win1250.h"
@@ -17,21 +18,6 @@
 using namespace werdana;
 
 namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QString err;
-};
-
-CliResult Cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 QString PdfText(const QString &path)
 {
@@ -51,7 +37,7 @@ TEST(CliGradeSheet, SeriesOfTheExampleClassNamesEachStudentOnItsOwnSheet)
     const std::unique_ptr<TWerdana> group = LoadGroupFile(Example);
     ASSERT_GE(group->students.size(), 2u);
     const QString assessment = QString::number(group->assessments.front()->Numer);
-    const CliResult run = Cli({"--setting", "ID uczniów na seriach arkuszy=1", "gradesheet", Example, "--assessment",
+    const CliOutput run = RunCliProgram({"--setting", "ID uczniów na seriach arkuszy=1", "gradesheet", Example, "--assessment",
         assessment, "--all", "--report", "Arkusz ocen – klasa II", "--font", "Arial,10", "--out", env.file("seria.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // pdftotext ends every page with a form feed.
@@ -78,7 +64,7 @@ TEST(CliGradeSheet, TextTooLongForItsBoxIsNamedOnStandardError)
         ToWin1250(QString("Zajęcia taneczne, chór szkolny i koło plastyczne. ").repeated(60)));
     SaveGroupFile(*group, env.file("klasa.wdn"));
 
-    const CliResult run = Cli({"gradesheet", env.file("klasa.wdn"), "--assessment", QString::number(assessment),
+    const CliOutput run = RunCliProgram({"gradesheet", env.file("klasa.wdn"), "--assessment", QString::number(assessment),
         "--student", QString::number(student.Numer), "--out", env.file("arkusz.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("\"dod_edukacyjne\"")) << run.err.toStdString();
@@ -102,6 +88,6 @@ TEST(CliGradeSheet, RefusesWhatItCannotDo)
         {{"gradesheet", Example, "--assessment", "1", "--student", "999", "--out", out}, 1},
     };
     for (const auto &[args, code] : cases)
-        EXPECT_EQ(Cli(args).exitCode, code) << args.join(' ').toStdString();
+        EXPECT_EQ(RunCliProgram(args).exitCode, code) << args.join(' ').toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }

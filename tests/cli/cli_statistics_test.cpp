@@ -2,35 +2,19 @@
 // of the example class as JSON, one student's row, nested paths and the
 // errors of a wrong call.
 
+#include "CliProcess.h"
 #include "core/Win1250.h"
 #include "group/Group.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace werdana;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun Cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QString Example = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
 
@@ -43,7 +27,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
     const TOcena &assessment = *group->assessments[0];
     const TOcenaElementSch &top = *assessment.elements[0];
     const QString assessmentNumber = QString::number(assessment.Numer);
-    const CliRun run = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name), "--json"});
+    const CliOutput run = RunCliProgram({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     const QJsonArray columns = json["columns"].toArray();
@@ -81,7 +65,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
 
     // One student's row and the group's.
     const int student = rows[1].toObject()["student"].toInt();
-    const CliRun one = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name),
+    const CliOutput one = RunCliProgram({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name),
         "--student", QString::number(student), "--json"});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
     const QJsonArray oneRows = QJsonDocument::fromJson(one.out).object()["rows"].toArray();
@@ -92,7 +76,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
     // A nested element by its ancestors' names.
     if (!top.children.empty()) {
         const QString path = FromWin1250(top.name) + '/' + FromWin1250(top.children[0]->name);
-        const CliRun nested = Cli({"statistics", Example, "--assessment", assessmentNumber, "--element", path, "--json"});
+        const CliOutput nested = RunCliProgram({"statistics", Example, "--assessment", assessmentNumber, "--element", path, "--json"});
         EXPECT_EQ(nested.exitCode, 0) << nested.err.toStdString();
     }
 }
@@ -112,7 +96,7 @@ TEST(CliStatistics, WrongCallsAreRefusedInPolish)
         {{"statistics", Example, "--assessment", "1", "--json"}, 2, "--element"},
     };
     for (const auto &c : cases) {
-        const CliRun run = Cli(c.args);
+        const CliOutput run = RunCliProgram(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }

@@ -1,5 +1,6 @@
 // werdana-cli spellcheck and export-texts on a small group file.
 
+#include "CliProcess.h"
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
 #include "group/Group.h"
@@ -10,29 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace werdana;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 // Two pupils of assessment 4: Kasia's behaviour text has a typo and her own
 // declined name; Tomek's texts are the same as hers apart from spacing.
@@ -68,7 +52,7 @@ TEST(CliTextCommands, SpellcheckPrintsUnknownWordsWithSuggestions)
 {
     TempEnv env;
     const QString group = writeGroup(env);
-    const CliRun run = cli({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("4")});
+    const CliOutput run = RunCliProgram({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("4")});
     if (run.exitCode == 1 && run.err.contains(QStringLiteral("słownika")))
         GTEST_SKIP() << "no Polish Hunspell dictionary installed";
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -82,7 +66,7 @@ TEST(CliTextCommands, SpellcheckPrintsUnknownWordsWithSuggestions)
         EXPECT_TRUE(o["suggestions"].toArray().contains(QStringLiteral("współpracuje")));
     }
 
-    const CliRun other = cli({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("5")});
+    const CliOutput other = RunCliProgram({QStringLiteral("spellcheck"), group, QStringLiteral("--assessment"), QStringLiteral("5")});
     EXPECT_EQ(other.exitCode, 1);
 }
 
@@ -91,7 +75,7 @@ TEST(CliTextCommands, ExportTextsWritesTheChosenStudentsAndWarnsAboutSharedTexts
     TempEnv env;
     const QString group = writeGroup(env);
     const QString out = env.file(QStringLiteral("oceny.csv"));
-    const CliRun run = cli({QStringLiteral("export-texts"), group, QStringLiteral("--assessment"), QStringLiteral("4"),
+    const CliOutput run = RunCliProgram({QStringLiteral("export-texts"), group, QStringLiteral("--assessment"), QStringLiteral("4"),
         QStringLiteral("--students"), QStringLiteral("2,1"), QStringLiteral("--out"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Lis Tomek i Nowak Kasia (Zachowanie)"))) << run.err.toStdString();
@@ -117,7 +101,7 @@ TEST(CliTextCommands, ExportTextsWritesTheChosenStudentsAndWarnsAboutSharedTexts
         {{QStringLiteral("--assessment"), QStringLiteral("4"), QStringLiteral("--out"), env.file("brak/x.odt")}, 1},
     };
     for (const Bad &b : bad) {
-        const CliRun r = cli(QStringList{QStringLiteral("export-texts"), group} + b.args);
+        const CliOutput r = RunCliProgram(QStringList{QStringLiteral("export-texts"), group} + b.args);
         EXPECT_EQ(r.exitCode, b.exitCode) << b.args.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }

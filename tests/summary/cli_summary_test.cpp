@@ -1,6 +1,7 @@
 // werdana-cli summary: the summary of one student printed to PDF with the
 // chosen sections, and the refusals of bad arguments.
 
+#include "CliProcess.h"
 #include "SummaryClass.h"
 #include "TempEnv.h"
 
@@ -12,21 +13,6 @@
 using namespace werdana;
 
 namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QString err;
-};
-
-CliResult Cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 QString PdfText(const QString &path)
 {
@@ -45,7 +31,7 @@ TEST(CliSummary, PrintsTheChosenSectionsOfOneStudent)
     SaveGroupFile(*summary_fixture::SummaryClass(), group);
     const QString out = env.file(QStringLiteral("zestawienie.pdf"));
 
-    const CliResult run = Cli({"summary", group, "--assessment", "1", "--student", "1", "--sections",
+    const CliOutput run = RunCliProgram({"summary", group, "--assessment", "1", "--student", "1", "--sections",
         "Zachowanie,Wyrażenia oceniające", "--frame", "--out", out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = PdfText(out);
@@ -55,7 +41,7 @@ TEST(CliSummary, PrintsTheChosenSectionsOfOneStudent)
     EXPECT_FALSE(text.contains(QStringLiteral("SZCZEGÓLNE OSIĄGNIĘCIA")));
 
     // Without --sections every item goes in.
-    ASSERT_EQ(Cli({"summary", group, "--assessment", "1", "--student", "1", "--out", out}).exitCode, 0);
+    ASSERT_EQ(RunCliProgram({"summary", group, "--assessment", "1", "--student", "1", "--out", out}).exitCode, 0);
     EXPECT_TRUE(PdfText(out).contains(QStringLiteral("SZCZEGÓLNE OSIĄGNIĘCIA")));
 }
 
@@ -78,7 +64,7 @@ TEST(CliSummary, RefusesUnknownSectionsAndMissingRecords)
              Case{{"--assessment", "4", "--student", "1"}, 1, "oceny o numerze 4"},
              Case{{"--student", "1"}, 2, "--assessment"},
          }) {
-        const CliResult run = Cli(QStringList{"summary", group} + c.args + QStringList{"--out", out});
+        const CliOutput run = RunCliProgram(QStringList{"summary", group} + c.args + QStringList{"--out", out});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }
