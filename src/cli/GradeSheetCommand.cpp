@@ -1,5 +1,6 @@
 #include "GradeSheetCommand.h"
 
+#include "ReportFileOutput.h"
 #include "CliCommon.h"
 
 #include "core/Config.h"
@@ -10,7 +11,6 @@
 #include "group/Group.h"
 #include "group/StudentEntries.h"
 #include "printing/GradeSheetPrint.h"
-#include "printing/PdfRenderer.h"
 #include "printing/TRvProject.h"
 #include "printing/TRvSystem.h"
 
@@ -124,13 +124,8 @@ int RunGradeSheet(const QStringList &arguments)
     if (font)
         ApplyGradeSheetFont(project, *font);
 
-    TRvSystem system;
-    PdfRenderer pdf;
-    system.registerRenderer(&pdf);
-    system.destination = ReportDestination::File;
-    system.outputFileName = out;
-    system.outputFormat = OutputFormat::Renderer;
-    system.rendererIndex = 0;
+    ReportFileOutput output(out);
+    TRvSystem &system = output.system;
     project.setSystem(&system);
     if (!PrintGradeSheetSeries(project, series)) {
         const QString detail = system.lastError();

@@ -2,13 +2,13 @@
 
 #include "CliCommon.h"
 #include "JsonWriter.h"
+#include "ReportFileOutput.h"
 
 #include "core/Config.h"
 #include "core/Errors.h"
 #include "core/Support.h"
 #include "group/Group.h"
 #include "printing/NdrFile.h"
-#include "printing/PdfRenderer.h"
 #include "printing/TRvProject.h"
 #include "printing/TRvSystem.h"
 #include "printing/connections/GroupReportFeed.h"
@@ -126,13 +126,8 @@ int RunReport(const QStringList &arguments)
         project.setParameter(parameter.left(eq), parameter.mid(eq + 1));
     }
 
-    TRvSystem system;
-    PdfRenderer pdf;
-    system.registerRenderer(&pdf);
-    system.destination = ReportDestination::File;
-    system.outputFileName = out;
-    system.outputFormat = format == QLatin1String("pdf") ? OutputFormat::Renderer : OutputFormat::Ndr;
-    system.rendererIndex = 0;
+    ReportFileOutput output(out, format == QLatin1String("pdf") ? OutputFormat::Renderer : OutputFormat::Ndr);
+    TRvSystem &system = output.system;
     project.setSystem(&system);
     if (!project.execute()) {
         const QString detail = system.lastError();

@@ -1,5 +1,6 @@
 #include "SummaryCommand.h"
 
+#include "ReportFileOutput.h"
 #include "CliCommon.h"
 
 #include "core/Config.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/models/MainWindowLayout.h"
 #include "mainwindow/summary/models/SummaryComposer.h"
 #include "mainwindow/summary/models/SummaryText.h"
-#include "printing/PdfRenderer.h"
 #include "printing/SummaryPlacement.h"
 #include "printing/TRvProject.h"
 #include "printing/TRvSystem.h"
@@ -77,13 +77,8 @@ int RunSummary(const QStringList &arguments)
     project.clearParameters();
     project.setParameter(QStringLiteral("tresc"), SummaryTextForPrint(text));
 
-    TRvSystem system;
-    PdfRenderer pdf;
-    system.registerRenderer(&pdf);
-    system.destination = ReportDestination::File;
-    system.outputFileName = out;
-    system.outputFormat = OutputFormat::Renderer;
-    system.rendererIndex = 0;
+    ReportFileOutput output(out);
+    TRvSystem &system = output.system;
     project.setSystem(&system);
     if (!project.execute()) {
         const QString detail = system.lastError();
