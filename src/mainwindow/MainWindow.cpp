@@ -76,8 +76,12 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(600, 444);
     m_fileCommands = new FileCommands(*m_document, this);
     m_toolCommands = new ToolCommands(this);
-    // Before the editors, which find the checker when they are made.
-    const QString spellingProblem = StartSpellChecking(this);
+    // Before the editors, which find the checker when they are made. The
+    // dictionary is read once the window has painted; the editors mark their
+    // words when it arrives.
+    m_spelling = StartSpellCheckingInBackground(this, [this](const QString &problem) {
+        statusBar()->showMessage(problem);
+    });
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("Podzial"));
@@ -97,8 +101,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitSizes = new SplitterSizes(m_split, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
-    if (!spellingProblem.isEmpty())
-        statusBar()->showMessage(spellingProblem);
 
     buildMenus();
     buildToolBar();
@@ -224,6 +226,8 @@ void MainWindow::finishStart()
     if (m_started)
         return;
     m_started = true;
+    // On the second core while the rest is made here.
+    m_spelling->startLoading();
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
     m_gradeSheetTab->projectsOpened();
@@ -276,10 +280,18 @@ void MainWindow::buildCertificateTab()
 
 bool MainWindow::event(QEvent *event)
 {
-    // The certificate tab with its template, and the report projects, are
-    // made once the window has painted, so that the teacher sees it sooner.
-    if (event->type() == QEvent::Paint && !m_started)
-        QTimer::singleShot(0, this, &MainWindow::finishStart);
+    // What the first paint does not need comes after it, so that the teacher
+    // sees the window sooner: the certificate tab with its template, the
+    // report projects and the dictionary, then the first-start questions and
+    // the update check.
+    if (event->type() == QEvent::Paint && !m_firstPainted) {
+        m_firstPainted = true;
+        QTimer::singleShot(0, this, [this] {
+            finishStart();
+            if (onFirstShown)
+                onFirstShown();
+        });
+    }
     return QMainWindow::event(event);
 }
 
@@ -583,16 +595,6 @@ void MainWindow::startUpdateCheck()
         ShowMessage(TUpdateThread::FoundText(), QStringLiteral("Informacja"), MessageKind::Information);
     });
     check->start();
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (m_firstShown)
-        return;
-    m_firstShown = true;
-    if (onFirstShown)
-        QTimer::singleShot(0, this, [this] { onFirstShown(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
