@@ -137,9 +137,6 @@ void MainWindow::buildViews()
     m_gradingTab = new GradingTab(*m_document, *m_dispatch, m_tabs);
     setTabPage(TabOceny, m_gradingTab);
 
-    m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
-    setTabPage(TabStatystyka, m_statisticsTab);
-
     m_fillCommands = new CertificateFillCommands(*m_document, this);
     new SpellingDocumentWords(*m_document, this);
     m_textCommands = new DescriptiveTextCommands(*m_document, this);
@@ -172,9 +169,29 @@ void MainWindow::buildViews()
     m_gradeSheetTab->setStudentChooser(m_sheetChooser.get());
     setTabPage(TabArkusz, m_gradeSheetTab);
     m_personalData = new PersonalDataReport(*m_document, *m_reports, this);
-    m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
-    m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
-    setTabPage(TabZestawienie, m_summaryTab);
+}
+
+StatisticsTab &MainWindow::statisticsTab()
+{
+    if (!m_statisticsTab) {
+        m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
+        m_statisticsTab->setTreeWidth(m_layout.podzialStat);
+        m_statisticsTab->setInfoHeight(m_layout.podzialStatInfo);
+        m_statisticsTab->setStudentColumnWidth(m_layout.kolumnaUczniow);
+        setTabPage(TabStatystyka, m_statisticsTab);
+    }
+    return *m_statisticsTab;
+}
+
+SummaryTab &MainWindow::summaryTab()
+{
+    if (!m_summaryTab) {
+        m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
+        m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
+        m_summaryTab->setReportArea(m_layout.raport);
+        setTabPage(TabZestawienie, m_summaryTab);
+    }
+    return *m_summaryTab;
 }
 
 void MainWindow::connectViews()
@@ -185,14 +202,20 @@ void MainWindow::connectViews()
     m_gradingTab->setEditActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
     connect(m_studentTree, &StudentTree::tableChanged, this, &MainWindow::updateStudentTable);
     updateStudentTable();
+    // Tabs the teacher has not opened yet are made when she does.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == TabSwiadectwo)
             finishStart();
+        else if (index == TabZestawienie)
+            summaryTab();
+        else if (index == TabStatystyka)
+            statisticsTab();
     });
 
     m_fileCommands->commitPendingEdits = [this] {
         m_gradeSheetTab->commitEdits();
-        m_summaryTab->commitReportText();
+        if (m_summaryTab)
+            m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };
@@ -231,7 +254,8 @@ void MainWindow::finishStart()
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
     m_gradeSheetTab->projectsOpened();
-    m_summaryTab->updateEnabling();
+    if (m_summaryTab)
+        m_summaryTab->updateEnabling();
 }
 
 CertificateTab &MainWindow::certificateTab()
@@ -312,7 +336,7 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
         m_gradingTab->refreshExpressions();
     if (changes.wordList)
         LoadDefaultWordsWhenEmpty();
-    if (changes.statisticsColours)
+    if (changes.statisticsColours && m_statisticsTab)
         m_statisticsTab->applySettings();
     // A certificate tab not made yet reads the settings when it is.
     if (!m_certificateTab)
@@ -549,13 +573,17 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
         setGeometry(layout.placement);
     m_splitSizes->setSize(0, layout.podzial);
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
-    m_statisticsTab->setTreeWidth(layout.podzialStat);
-    m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
-    m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
+    // Tabs not made yet take theirs from m_layout when they are.
+    if (m_statisticsTab) {
+        m_statisticsTab->setTreeWidth(layout.podzialStat);
+        m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
+        m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
+    }
     m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
     m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
     m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
-    m_summaryTab->setReportArea(layout.raport);
+    if (m_summaryTab)
+        m_summaryTab->setReportArea(layout.raport);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -571,13 +599,16 @@ MainWindowLayout MainWindow::currentLayout() const
     }
     layout.podzial = m_splitSizes->size(0);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
-    layout.podzialStat = m_statisticsTab->treeWidth();
-    layout.podzialStatInfo = m_statisticsTab->infoHeight();
-    layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
+    if (m_statisticsTab) {
+        layout.podzialStat = m_statisticsTab->treeWidth();
+        layout.podzialStatInfo = m_statisticsTab->infoHeight();
+        layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
+    }
     layout.podzialOceny = m_gradingTab->schemeTreeWidth();
     layout.podzialWymagan = m_gradingTab->requirementsHeight();
     layout.podzialZalecen = m_gradingTab->recommendationsHeight();
-    layout.raport = m_summaryTab->reportArea();
+    if (m_summaryTab)
+        layout.raport = m_summaryTab->reportArea();
     return layout;
 }
 
@@ -601,7 +632,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
     SaveRecentFiles(MainConfig(), m_recent);
-    Cfg().drukujRaportZRamka = m_summaryTab->frame();
+    if (m_summaryTab)
+        Cfg().drukujRaportZRamka = m_summaryTab->frame();
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

@@ -68,9 +68,10 @@ public:
     GradingTab &gradingTab() const { return *m_gradingTab; }
     GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
     PersonalDataReport &personalDataReport() const { return *m_personalData; }
-    StatisticsTab &statisticsTab() const { return *m_statisticsTab; }
+    // Made when first opened (or asked for here).
+    StatisticsTab &statisticsTab();
     GroupPrintCommands &groupPrintCommands() const { return *m_groupPrint; }
-    SummaryTab &summaryTab() const { return *m_summaryTab; }
+    SummaryTab &summaryTab();
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
