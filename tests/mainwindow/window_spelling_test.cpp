@@ -101,6 +101,9 @@ TEST(WindowSpelling, AMissingDictionaryGivesOneStatusLineWhenTheReadingEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !checker->isLoading(); }, 20000));
     EXPECT_EQ(window.statusBar()->currentMessage(), expected);
     EXPECT_FALSE(checker->isActive());
+    // A picture of the line to look at, when WERDANA_SCREENSHOTS names a folder.
+    if (const QString folder = qEnvironmentVariable("WERDANA_SCREENSHOTS"); !folder.isEmpty())
+        EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/brak_slownika.png")));
     QFile log(LogFileName());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(FromWin1250(log.readAll().toStdString()).count(expected), 1);
