@@ -40,12 +40,14 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
     const int result = RunWerdana(app, nullptr, example, [&](MainWindow &window) {
         Cfg().pierwszaKonfiguracja = false;
         Cfg().poradaDnia = false;
+        // The splash is up while the window is made; whether it is still up
+        // once the window shows depends on how long the start took.
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TSplashScreen *>(widget) && widget->isVisible())
+                splashShown = true;
         // Twice posted: after the window's own first-shown work.
         QTimer::singleShot(0, &window, [&] {
             QTimer::singleShot(0, &window, [&] {
-                for (QWidget *widget : QApplication::topLevelWidgets())
-                    if (qobject_cast<TSplashScreen *>(widget) && widget->isVisible())
-                        splashShown = true;
                 opened = window.document().path();
                 Cfg().ostatniKatalogSmt = folder;
                 window.close();
