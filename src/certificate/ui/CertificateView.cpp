@@ -2,9 +2,11 @@
 
 #include "certificate/ui/CertificateRuler.h"
 
+#include "certificate/SpellCheckedFields.h"
 #include "core/Win1250.h"
 
 #include "widgets/SpellCheckedEdit.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -647,8 +649,14 @@ void TOMDokument::OtworzListe(int index, const TDokPole &pole, const QString &te
 
     m_combo->clear();
     m_combo->setEditable(!m_trybListy);
-    if (m_combo->lineEdit())
-        m_combo->lineEdit()->installEventFilter(this);
+    if (QLineEdit *line = m_combo->lineEdit()) {
+        line->installEventFilter(this);
+        // The box's line serves every one-line field in turn.
+        if (IsSpellCheckedField(pole.nazwa))
+            EnableSpellChecking(line);
+        else
+            DisableSpellChecking(line);
+    }
     for (const TWpisListy &w : m_wpisy)
         m_combo->addItem(w.Tekst, w.Kod);
     if (m_trybListy) {
