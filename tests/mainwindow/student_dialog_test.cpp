@@ -529,6 +529,9 @@ TEST_F(StudentDialogTest, OnlyFreeTextFieldsAreSpellChecked)
     if (!checker.ready())
         GTEST_SKIP() << "no Polish Hunspell dictionary installed";
     TDaneUczniaWDN dialog(*student, true, *group);
+    dialog.show();
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
     const std::pair<PersonalField, bool> cases[] = {
         {PdPoradnia, true}, {PdZrodloDanych, true}, {PdNazwisko, false}, {PdImie, false}, {PdDrugieImie, false},
         {PdMiejsceUrodzenia, false}, {PdUlica, false}, {PdMiejscowosc, false}, {PdImieOjca, false},
@@ -538,12 +541,18 @@ TEST_F(StudentDialogTest, OnlyFreeTextFieldsAreSpellChecked)
         SCOPED_TRACE(PersonalDataLabels()[std::size_t(field)].toStdString());
         QLineEdit *line = edit(dialog, field) ? edit(dialog, field) : box(dialog, field)->lineEdit();
         ASSERT_NE(line, nullptr);
+        // Its tab shown, so that the box has its size.
+        for (QWidget *w = line; w; w = w->parentWidget())
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        QCoreApplication::processEvents();
         line->setText(QStringLiteral("wspułpracuje"));
         EXPECT_EQ(ShowsSpellingUnderline(*line), checked);
     }
 
     // The group's name is the teacher's description; the assessor is a name.
     TDaneGrupy groupData(*group);
+    groupData.show();
     groupData.nameEdit()->setText(QStringLiteral("Klasa pierfsza"));
     EXPECT_TRUE(ShowsSpellingUnderline(*groupData.nameEdit()));
     groupData.nameEdit()->setText(QStringLiteral("Klasa pierwsza"));

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 class TestSpellChecker
@@ -55,7 +56,8 @@ inline bool ShowsSpellingUnderline(QWidget &widget)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+            // The wavy line is drawn smoothed: its edges are pink, not red.
+            if (c.red() - std::max(c.green(), c.blue()) > 60)
                 return true;
         }
     return false;
