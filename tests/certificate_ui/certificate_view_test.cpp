@@ -241,8 +241,19 @@ TEST_F(ViewFixture, OneLineEditorChecksOnlyFreeTextFields)
         EXPECT_EQ(ShowsSpellingUnderline(*line), checked);
         line->setText(QStringLiteral("współpracuje"));
         EXPECT_FALSE(ShowsSpellingUnderline(*line));
+        line->clear();
         m_view->ZakonczEdycje();
     }
+
+    // A field opened as a list and switched to free text (F5) gets a new
+    // line, checked as well.
+    m_view->UstawZdarzenieListy([](int, TListaWyboru &list) { list = {{QStringLiteral("Szkoła Podstawowa"), 0}}; });
+    m_view->EdytujOd(field("sp_przed"), 0);
+    ASSERT_TRUE(m_view->TrybListy());
+    QTest::keyClick(m_view->Lista(), Qt::Key_F5);
+    ASSERT_NE(m_view->Lista()->lineEdit(), nullptr);
+    m_view->Lista()->lineEdit()->setText(QStringLiteral("wspułpracuje"));
+    EXPECT_TRUE(ShowsSpellingUnderline(*m_view->Lista()->lineEdit()));
 }
 
 TEST_F(ViewFixture, ConfirmingAnUnchangedYearStillFillsItsPartner)
