@@ -245,6 +245,13 @@ TEST_F(ViewFixture, OneLineEditorChecksOnlyFreeTextFields)
         m_view->ZakonczEdycje();
     }
 
+    // A stored typo is underlined as soon as its field opens.
+    SetValue(assessment()->values, "sp_po", "wspułpracuje");
+    m_view->EdytujOd(field("sp_po"), 0);
+    ASSERT_NE(m_view->Lista()->lineEdit(), nullptr);
+    EXPECT_TRUE(ShowsSpellingUnderline(*m_view->Lista()->lineEdit()));
+    m_view->ZakonczEdycje();
+
     // A field opened as a list and switched to free text (F5) gets a new
     // line, checked as well.
     m_view->UstawZdarzenieListy([](int, TListaWyboru &list) { list = {{QStringLiteral("Szkoła Podstawowa"), 0}}; });
