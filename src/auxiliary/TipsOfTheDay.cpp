@@ -30,8 +30,8 @@ QStringList TipsOfTheDay::builtIn()
                        "drukował na końcu linijki."),
         QStringLiteral("Program tworzy kopie zapasowe zapisywanych plików, aby można było w razie potrzeby "
                        "przywrócić ich poprzednie wersje."),
-        QStringLiteral("Możesz dostosować kolory odpowiadające kolejnym stopniom skali ocen, używane na zakładce "
-                       "OCENY do wyróżniania wyrażeń oceniających. Skorzystaj z zakładki STATYSTYKA w oknie "
+        QStringLiteral("Możesz dostosować kolory odpowiadające kolejnym stopniom skali ocen, używane na zakładkach "
+                       "STATYSTYKA oraz OCENY do wyróżniania wyrażeń oceniających. Skorzystaj z zakładki STATYSTYKA w oknie "
                        "konfiguracji."),
         QStringLiteral("Przy pomocy dołączonego edytora możesz przygotowywać własne schematy oceniania. Kliknij "
                        "menu Narzędzia | Edytor schematów oceniania."),

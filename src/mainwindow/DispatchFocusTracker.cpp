@@ -29,8 +29,12 @@ void DispatchFocusTracker::focusChanged(QWidget *now)
 {
     if (!now)
         return;
-    // A pop-up menu opened from a control keeps that control's commands.
+    // A pop-up menu opened from a control keeps that control's commands, and
+    // so does a window of its own (the tip of the day, a dialog): the focus
+    // comes back to the same control when it closes.
     if (now->window()->windowType() == Qt::Popup)
+        return;
+    if (!m_controls.isEmpty() && now->window() != m_controls.constBegin().key()->window())
         return;
     m_dispatch.setFocusedControl(m_controls.value(now, EditControl::None));
 }

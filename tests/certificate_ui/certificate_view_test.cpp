@@ -347,6 +347,28 @@ TEST_F(ViewFixture, TextBlockEditorShiftEnterStoresEnterBreaksTheLine)
     EXPECT_EQ(FromWin1250(m_values.Wartosc(block)), QStringLiteral("Pierwsza\r\nDruga"));
 }
 
+TEST_F(ViewFixture, ARightClickInTheOpenEditorKeepsItOpenForItsMenu)
+{
+    // The text editor leaves a right-button press to the view; closing the
+    // editor there made the spelling suggestions act on a closed editor.
+    m_view->UstawStrone(1);
+    const int block = field("obow_edukacyjne");
+    ASSERT_GE(block, 0);
+    m_view->EdytujOd(block, 0);
+    ASSERT_TRUE(m_view->Edycja());
+    QPlainTextEdit *memo = m_view->Memo();
+    const QPoint inside = memo->viewport()->rect().center();
+    QTest::mousePress(memo->viewport(), Qt::RightButton, {}, inside);
+    QTest::mouseRelease(memo->viewport(), Qt::RightButton, {}, inside);
+    EXPECT_TRUE(m_view->Edycja());
+    EXPECT_TRUE(memo->isVisible());
+
+    const QPoint beside = memo->geometry().topLeft() - QPoint(5, 5);
+    ASSERT_TRUE(m_view->viewport()->rect().contains(beside));
+    QTest::mousePress(m_view->viewport(), Qt::RightButton, {}, beside);
+    EXPECT_FALSE(m_view->Edycja());
+}
+
 TEST_F(ViewFixture, OwnerCanHandleOrRefuseAnEdit)
 {
     const int name = field("nazwisko");

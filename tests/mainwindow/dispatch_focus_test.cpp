@@ -14,7 +14,8 @@ using namespace werdana;
 
 // The dispatch follows the keyboard focus: one of its controls turns its
 // table on, any other control turns the commands off, a pop-up menu opened
-// from a control leaves them as they are.
+// from a control or another window of the program leaves them as they
+// are.
 TEST(DispatchFocusTracker, FollowsTheFocusedControl)
 {
     MainWindowEnv env;
@@ -45,6 +46,19 @@ TEST(DispatchFocusTracker, FollowsTheFocusedControl)
     EXPECT_EQ(dispatch.focusedControl(), EditControl::SchemeTree);
     menu.close();
     QApplication::processEvents();
+
+    QWidget tipWindow;
+    auto *tipButton = new QLineEdit(&tipWindow);
+    tipWindow.show();
+    QApplication::setActiveWindow(&tipWindow);
+    tipButton->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tipButton->hasFocus());
+    EXPECT_EQ(dispatch.focusedControl(), EditControl::SchemeTree) << "another window of the program";
+    tipWindow.close();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    EXPECT_EQ(dispatch.focusedControl(), EditControl::SchemeTree);
 
     other->setFocus();
     QApplication::processEvents();

@@ -506,6 +506,14 @@ void TOMDokument::mouseMoveEvent(QMouseEvent *event)
 
 void TOMDokument::mousePressEvent(QMouseEvent *event)
 {
+    // The editors leave presses of the other buttons to their parent: a
+    // right-click inside the open editor is the start of its context menu
+    // (the spelling suggestions), not a click beside it.
+    if (m_edycja && m_edytor && event->button() != Qt::LeftButton
+        && m_edytor->geometry().contains(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
     if (m_edycja)
         ZakonczEdycje();
     if (event->button() != Qt::LeftButton) {
