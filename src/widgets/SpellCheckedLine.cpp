@@ -19,7 +19,7 @@ namespace werdana {
 
 namespace {
 
-const char *const ObjectName = "SpellChecking";
+const char *const ObjectName = "werdana_LineSpelling";
 
 class LineSpelling : public QObject
 {
@@ -112,7 +112,7 @@ private:
 
 LineSpelling *SpellingOf(QLineEdit *edit)
 {
-    return static_cast<LineSpelling *>(
+    return dynamic_cast<LineSpelling *>(
         edit->findChild<QObject *>(QLatin1String(ObjectName), Qt::FindDirectChildrenOnly));
 }
 
