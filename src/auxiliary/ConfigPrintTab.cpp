@@ -2,6 +2,7 @@
 
 #include "certificate/TemplateSets.h"
 #include "core/Config.h"
+#include "widgets/DialogHelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,11 +18,6 @@ namespace werdana {
 
 namespace {
 
-QString plain(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
 // A titled group of two radio buttons, one of them always chosen.
 QGroupBox *radioPair(const QString &title, const QString &name, QRadioButton *&first, const QString &firstText,
     QRadioButton *&second, const QString &secondText, QWidget *parent)
@@ -36,7 +32,7 @@ QGroupBox *radioPair(const QString &title, const QString &name, QRadioButton *&f
     group->addButton(second);
     auto *layout = new QVBoxLayout(box);
     for (QRadioButton *b : {first, second}) {
-        b->setAccessibleName(plain(b->text()));
+        b->setAccessibleName(WithoutMnemonic(b->text()));
         layout->addWidget(b);
     }
     return box;
@@ -77,7 +73,7 @@ ConfigPrintTab::ConfigPrintTab(const QString &templateFolder, QWidget *parent) :
     auto check = [this, layout](const QString &text, const QString &name) {
         auto *box = new QCheckBox(text, this);
         box->setObjectName(name);
-        box->setAccessibleName(plain(text));
+        box->setAccessibleName(WithoutMnemonic(text));
         layout->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &ConfigTab::edited);
         return box;

@@ -76,8 +76,12 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(600, 444);
     m_fileCommands = new FileCommands(*m_document, this);
     m_toolCommands = new ToolCommands(this);
-    // Before the editors, which find the checker when they are made.
-    const QString spellingProblem = StartSpellChecking(this);
+    // Before the editors, which find the checker when they are made. The
+    // dictionary is read once the window has painted; the editors mark their
+    // words when it arrives.
+    m_spelling = StartSpellCheckingInBackground(this, [this](const QString &problem) {
+        statusBar()->showMessage(problem);
+    });
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("Podzial"));
@@ -97,8 +101,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitSizes = new SplitterSizes(m_split, 1);
     setCentralWidget(m_split);
     statusBar()->setSizeGripEnabled(true);
-    if (!spellingProblem.isEmpty())
-        statusBar()->showMessage(spellingProblem);
 
     buildMenus();
     buildToolBar();
@@ -135,9 +137,6 @@ void MainWindow::buildViews()
     m_gradingTab = new GradingTab(*m_document, *m_dispatch, m_tabs);
     setTabPage(TabOceny, m_gradingTab);
 
-    m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
-    setTabPage(TabStatystyka, m_statisticsTab);
-
     m_fillCommands = new CertificateFillCommands(*m_document, this);
     new SpellingDocumentWords(*m_document, this);
     m_textCommands = new DescriptiveTextCommands(*m_document, this);
@@ -170,9 +169,29 @@ void MainWindow::buildViews()
     m_gradeSheetTab->setStudentChooser(m_sheetChooser.get());
     setTabPage(TabArkusz, m_gradeSheetTab);
     m_personalData = new PersonalDataReport(*m_document, *m_reports, this);
-    m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
-    m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
-    setTabPage(TabZestawienie, m_summaryTab);
+}
+
+StatisticsTab &MainWindow::statisticsTab()
+{
+    if (!m_statisticsTab) {
+        m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
+        m_statisticsTab->setTreeWidth(m_layout.podzialStat);
+        m_statisticsTab->setInfoHeight(m_layout.podzialStatInfo);
+        m_statisticsTab->setStudentColumnWidth(m_layout.kolumnaUczniow);
+        setTabPage(TabStatystyka, m_statisticsTab);
+    }
+    return *m_statisticsTab;
+}
+
+SummaryTab &MainWindow::summaryTab()
+{
+    if (!m_summaryTab) {
+        m_summaryTab = new SummaryTab(*m_document, m_reports->summaryProject(), m_tabs);
+        m_summaryTab->setFrame(Cfg().drukujRaportZRamka);
+        m_summaryTab->setReportArea(m_layout.raport);
+        setTabPage(TabZestawienie, m_summaryTab);
+    }
+    return *m_summaryTab;
 }
 
 void MainWindow::connectViews()
@@ -183,14 +202,20 @@ void MainWindow::connectViews()
     m_gradingTab->setEditActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
     connect(m_studentTree, &StudentTree::tableChanged, this, &MainWindow::updateStudentTable);
     updateStudentTable();
+    // Tabs the teacher has not opened yet are made when she does.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == TabSwiadectwo)
             finishStart();
+        else if (index == TabZestawienie)
+            summaryTab();
+        else if (index == TabStatystyka)
+            statisticsTab();
     });
 
     m_fileCommands->commitPendingEdits = [this] {
         m_gradeSheetTab->commitEdits();
-        m_summaryTab->commitReportText();
+        if (m_summaryTab)
+            m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };
@@ -224,10 +249,13 @@ void MainWindow::finishStart()
     if (m_started)
         return;
     m_started = true;
+    // On the second core while the rest is made here.
+    m_spelling->startLoading();
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
     m_gradeSheetTab->projectsOpened();
-    m_summaryTab->updateEnabling();
+    if (m_summaryTab)
+        m_summaryTab->updateEnabling();
 }
 
 CertificateTab &MainWindow::certificateTab()
@@ -276,10 +304,18 @@ void MainWindow::buildCertificateTab()
 
 bool MainWindow::event(QEvent *event)
 {
-    // The certificate tab with its template, and the report projects, are
-    // made once the window has painted, so that the teacher sees it sooner.
-    if (event->type() == QEvent::Paint && !m_started)
-        QTimer::singleShot(0, this, &MainWindow::finishStart);
+    // What the first paint does not need comes after it, so that the teacher
+    // sees the window sooner: the certificate tab with its template, the
+    // report projects and the dictionary, then the first-start questions and
+    // the update check.
+    if (event->type() == QEvent::Paint && !m_firstPainted) {
+        m_firstPainted = true;
+        QTimer::singleShot(0, this, [this] {
+            finishStart();
+            if (onFirstShown)
+                onFirstShown();
+        });
+    }
     return QMainWindow::event(event);
 }
 
@@ -300,7 +336,7 @@ void MainWindow::applyConfigChanges(const ConfigChanges &changes)
         m_gradingTab->refreshExpressions();
     if (changes.wordList)
         LoadDefaultWordsWhenEmpty();
-    if (changes.statisticsColours)
+    if (changes.statisticsColours && m_statisticsTab)
         m_statisticsTab->applySettings();
     // A certificate tab not made yet reads the settings when it is.
     if (!m_certificateTab)
@@ -537,13 +573,17 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
         setGeometry(layout.placement);
     m_splitSizes->setSize(0, layout.podzial);
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
-    m_statisticsTab->setTreeWidth(layout.podzialStat);
-    m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
-    m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
+    // Tabs not made yet take theirs from m_layout when they are.
+    if (m_statisticsTab) {
+        m_statisticsTab->setTreeWidth(layout.podzialStat);
+        m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
+        m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
+    }
     m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
     m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
     m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);
-    m_summaryTab->setReportArea(layout.raport);
+    if (m_summaryTab)
+        m_summaryTab->setReportArea(layout.raport);
 }
 
 MainWindowLayout MainWindow::currentLayout() const
@@ -559,13 +599,16 @@ MainWindowLayout MainWindow::currentLayout() const
     }
     layout.podzial = m_splitSizes->size(0);
     layout.podzialPanelu = m_leftPanel->assessmentPanelHeight();
-    layout.podzialStat = m_statisticsTab->treeWidth();
-    layout.podzialStatInfo = m_statisticsTab->infoHeight();
-    layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
+    if (m_statisticsTab) {
+        layout.podzialStat = m_statisticsTab->treeWidth();
+        layout.podzialStatInfo = m_statisticsTab->infoHeight();
+        layout.kolumnaUczniow = m_statisticsTab->studentColumnWidth();
+    }
     layout.podzialOceny = m_gradingTab->schemeTreeWidth();
     layout.podzialWymagan = m_gradingTab->requirementsHeight();
     layout.podzialZalecen = m_gradingTab->recommendationsHeight();
-    layout.raport = m_summaryTab->reportArea();
+    if (m_summaryTab)
+        layout.raport = m_summaryTab->reportArea();
     return layout;
 }
 
@@ -585,21 +628,12 @@ void MainWindow::startUpdateCheck()
     check->start();
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (m_firstShown)
-        return;
-    m_firstShown = true;
-    if (onFirstShown)
-        QTimer::singleShot(0, this, [this] { onFirstShown(); });
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     SaveMainWindowLayout(MainConfig(), currentLayout());
     SaveRecentFiles(MainConfig(), m_recent);
-    Cfg().drukujRaportZRamka = m_summaryTab->frame();
+    if (m_summaryTab)
+        Cfg().drukujRaportZRamka = m_summaryTab->frame();
     if (!m_fileCommands->closeGroup()) {
         event->ignore();
         return;

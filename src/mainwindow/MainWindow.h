@@ -42,6 +42,7 @@ class GroupPrintCommands;
 class StudentChooser;
 class StudentCommands;
 class StudentTree;
+class SpellChecker;
 class SummaryTab;
 class ToolCommands;
 struct ConfigChanges;
@@ -67,9 +68,10 @@ public:
     GradingTab &gradingTab() const { return *m_gradingTab; }
     GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
     PersonalDataReport &personalDataReport() const { return *m_personalData; }
-    StatisticsTab &statisticsTab() const { return *m_statisticsTab; }
+    // Made when first opened (or asked for here).
+    StatisticsTab &statisticsTab();
     GroupPrintCommands &groupPrintCommands() const { return *m_groupPrint; }
-    SummaryTab &summaryTab() const { return *m_summaryTab; }
+    SummaryTab &summaryTab();
     StudentTree &studentTree() const { return *m_studentTree; }
     StudentCommands &studentCommands() const { return *m_studentCommands; }
     AssessmentPanel &assessmentPanel() const { return *m_assessmentPanel; }
@@ -93,13 +95,14 @@ public:
     // The layout as it should be stored now.
     MainWindowLayout currentLayout() const;
 
-    // Called once when the window has first been shown (tests call it
-    // directly): first-start configuration, splash, tip of the day.
+    // Called once after the window's first paint (tests call it directly):
+    // first-start configuration, splash, tip of the day, update check.
     std::function<void()> onFirstShown;
 
     // Makes what the window needs only after its first paint: the
-    // certificate tab with its template, and the report projects (once; the
-    // first paint calls it, so does whatever needs the template before).
+    // certificate tab with its template, the report projects and the
+    // dictionary (once; the first paint calls it, so does whatever needs the
+    // template before).
     void finishStart();
 
     // "&Konfiguracja": the dialog, then what its changes need.
@@ -117,7 +120,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -174,8 +176,9 @@ private:
     TRecentFiles m_recent{TRecentFiles::CaptionPath::Shortened};
     QList<QAction *> m_recentActions;
     MainWindowLayout m_layout;
-    bool m_firstShown = false;
+    bool m_firstPainted = false;
     bool m_started = false;
+    SpellChecker *m_spelling = nullptr;
     QSet<QAction *> m_wired;
 };
 

@@ -24,6 +24,9 @@ SpellChecker::SpellChecker(
 
 SpellChecker::~SpellChecker()
 {
+    // A reading still under way ends first; what it posts here is dropped
+    // with this object.
+    m_load.reset();
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -36,6 +39,39 @@ SpellChecker *SpellChecker::instance()
 void SpellChecker::setInstance(SpellChecker *checker)
 {
     g_instance = checker;
+}
+
+void SpellChecker::setDictionaryLoad(std::unique_ptr<DictionaryLoad> load)
+{
+    m_load = std::move(load);
+}
+
+void SpellChecker::startLoading()
+{
+    if (!m_load || m_load->isStarted())
+        return;
+    m_load->start([this] {
+        QMetaObject::invokeMethod(this, &SpellChecker::takeLoadedDictionary, Qt::QueuedConnection);
+    });
+}
+
+void SpellChecker::takeLoadedDictionary()
+{
+    // Already taken by a wait, or posted by a reading that has not ended.
+    if (!m_load || !m_load->isReady())
+        return;
+    waitForDictionary();
+}
+
+bool SpellChecker::waitForDictionary()
+{
+    if (m_load) {
+        m_dictionary = m_load->wait();
+        m_load.reset();
+        forgetCache();
+        emit dictionaryLoaded();
+    }
+    return hasDictionary();
 }
 
 void SpellChecker::setEnabled(bool enabled)
@@ -116,8 +152,9 @@ QList<TextSpan> SpellChecker::misspelt(QStringView text, TextKind kind) const
     return spans;
 }
 
-QStringList SpellChecker::unknownWords(QStringView text, TextKind kind) const
+QStringList SpellChecker::unknownWords(QStringView text, TextKind kind)
 {
+    waitForDictionary();
     QStringList words;
     if (!isActive())
         return words;

@@ -6,6 +6,7 @@
 // the misspelt words of a text, and offers suggestions. One process-wide
 // instance serves every editor; wordsChanged() tells them to check again.
 
+#include "spelling/DictionaryLoad.h"
 #include "spelling/HunspellDictionary.h"
 #include "spelling/UserWordList.h"
 #include "spelling/WordSpans.h"
@@ -44,6 +45,16 @@ public:
         QObject *parent = nullptr);
     ~SpellChecker() override;
 
+    // A dictionary read on a thread of its own (DictionaryLoad) once
+    // startLoading() is called or someone waits for it. Until it arrives the
+    // checker marks nothing; then wordsChanged() has every editor check again
+    // and dictionaryLoaded() says that hasDictionary() tells the truth.
+    void setDictionaryLoad(std::unique_ptr<DictionaryLoad> load);
+    void startLoading();
+    bool isLoading() const { return m_load != nullptr; }
+    // Waits for a dictionary still being read; afterwards hasDictionary().
+    bool waitForDictionary();
+
     bool hasDictionary() const { return m_dictionary != nullptr; }
     // Off when the teacher turned checking off or there is no dictionary.
     bool isActive() const { return m_enabled && m_dictionary; }
@@ -54,8 +65,9 @@ public:
     QList<TextSpan> misspelt(QStringView text, TextKind kind) const;
     // The same with the words themselves.
     QList<MisspeltWord> misspeltWords(QStringView text, TextKind kind) const;
-    // The distinct misspelt words of a text, in text order.
-    QStringList unknownWords(QStringView text, TextKind kind) const;
+    // The distinct misspelt words of a text, in text order. A list, unlike an
+    // underline, must be true: it waits for a dictionary still being read.
+    QStringList unknownWords(QStringView text, TextKind kind);
     // Up to `limit` suggestions, best first.
     QStringList suggestions(const QString &word, int limit = 8) const;
 
@@ -82,10 +94,13 @@ public:
 signals:
     // Known words or the active state changed: marked words must be found again.
     void wordsChanged();
+    // The dictionary being read has arrived, or turned out to be missing.
+    void dictionaryLoaded();
 
 private:
     bool lookUp(const QString &word) const;
     void forgetCache();
+    void takeLoadedDictionary();
 
     std::shared_ptr<const HunspellDictionary> m_dictionary;
     UserWordList m_userWords;
@@ -94,6 +109,7 @@ private:
     QSet<QString> m_programWords;
     bool m_enabled = true;
     mutable QHash<QString, bool> m_cache;
+    std::unique_ptr<DictionaryLoad> m_load;
 };
 
 } // namespace werdana

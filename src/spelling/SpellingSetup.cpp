@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Support.h"
+#include "spelling/DictionaryLoad.h"
 #include "spelling/HunspellDictionary.h"
 #include "spelling/SpellChecker.h"
 
@@ -28,30 +29,39 @@ QSet<QString> ProgramWords(const QString &folder)
     return words.words();
 }
 
-QString MissingDictionaryMessage()
+QString MissingDictionaryMessage(const QString &folder)
 {
     return QStringLiteral("Nie znaleziono słownika języka polskiego (%1) - sprawdzanie pisowni jest wyłączone.")
-        .arg(QDir::toNativeSeparators(QDir(DictionaryFolder()).filePath(QStringLiteral("pl_PL.dic"))));
+        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("pl_PL.dic"))));
 }
 
-QString StartSpellChecking(std::unique_ptr<SpellChecker> &holder)
+namespace {
+
+std::unique_ptr<SpellChecker> MakeProcessChecker(std::shared_ptr<const HunspellDictionary> dictionary)
 {
     UserWordList words(UserWordList::defaultPath());
     words.load();
-    holder = std::make_unique<SpellChecker>(OpenPolishDictionary(), std::move(words));
-    holder->setEnabled(Cfg().sprawdzajPisownie);
-    holder->setProgramWords(ProgramWords(ProgramDataFolder()));
-    SpellChecker::setInstance(holder.get());
-    if (holder->hasDictionary())
-        return {};
-    const QString message = MissingDictionaryMessage();
+    auto checker = std::make_unique<SpellChecker>(std::move(dictionary), std::move(words));
+    checker->setEnabled(Cfg().sprawdzajPisownie);
+    checker->setProgramWords(ProgramWords(ProgramDataFolder()));
+    SpellChecker::setInstance(checker.get());
+    return checker;
+}
+
+QString ReportMissingDictionary(const QString &folder)
+{
+    const QString message = MissingDictionaryMessage(folder);
     Log(LogLevel::Warning, message);
     return message;
 }
 
-} // namespace werdana
+} // namespace
 
-namespace werdana {
+QString StartSpellChecking(std::unique_ptr<SpellChecker> &holder)
+{
+    holder = MakeProcessChecker(OpenPolishDictionary());
+    return holder->hasDictionary() ? QString() : ReportMissingDictionary(DictionaryFolder());
+}
 
 QString StartSpellChecking(QObject *owner)
 {
@@ -59,6 +69,24 @@ QString StartSpellChecking(QObject *owner)
     const QString message = StartSpellChecking(holder);
     holder.release()->setParent(owner);
     return message;
+}
+
+SpellChecker *StartSpellCheckingInBackground(QObject *owner, std::function<void(const QString &)> missing)
+{
+    std::unique_ptr<SpellChecker> checker = MakeProcessChecker(nullptr);
+    // The folder as it is now, not when the reading starts.
+    const QString folder = DictionaryFolder();
+    checker->setDictionaryLoad(std::make_unique<DictionaryLoad>([folder] { return OpenPolishDictionary(folder); }));
+    SpellChecker *raw = checker.get();
+    QObject::connect(raw, &SpellChecker::dictionaryLoaded, raw, [raw, folder, missing = std::move(missing)] {
+        if (raw->hasDictionary())
+            return;
+        const QString message = ReportMissingDictionary(folder);
+        if (missing)
+            missing(message);
+    });
+    checker.release()->setParent(owner);
+    return raw;
 }
 
 } // namespace werdana

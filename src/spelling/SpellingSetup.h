@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -25,8 +26,8 @@ std::unique_ptr<HunspellDictionary> OpenPolishDictionary(const QString &folder =
 // word a line, "#" starts a comment line).
 QSet<QString> ProgramWords(const QString &folder);
 
-// What the status bar and the log say when there is no dictionary.
-QString MissingDictionaryMessage();
+// What the status bar and the log say when the folder has no dictionary.
+QString MissingDictionaryMessage(const QString &folder = DictionaryFolder());
 
 // Creates the process-wide checker with the Polish dictionary and the
 // teacher's word list, following the setting "Sprawdzaj pisownię". Without a
@@ -35,5 +36,9 @@ QString MissingDictionaryMessage();
 QString StartSpellChecking(std::unique_ptr<SpellChecker> &holder);
 // The same for a program: the checker lives as long as owner.
 QString StartSpellChecking(QObject *owner);
+// The same without waiting for the dictionary: the checker marks nothing
+// until checker->startLoading() (or a wait) has read it. Should it be missing,
+// the log line is written then and `missing` gets the status-bar message.
+SpellChecker *StartSpellCheckingInBackground(QObject *owner, std::function<void(const QString &)> missing);
 
 } // namespace werdana

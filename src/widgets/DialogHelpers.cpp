@@ -241,4 +241,9 @@ LetterList *CreateLetterList(QWidget *form, QWidget *const *target)
     return list;
 }
 
+QString WithoutMnemonic(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
 } // namespace werdana

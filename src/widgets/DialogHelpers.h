@@ -59,6 +59,9 @@ void HideLetters(QWidget *form, LetterList *list, QWidget *control);
 QToolButton *CreateLettersButton(QWidget *parent);
 
 // Selects the entry and runs what a click on it runs.
+// A caption without its mnemonic marks, as the control's accessible name.
+QString WithoutMnemonic(QString caption);
+
 // "OK" (the default button) and "Anuluj" of a dialog, accepting and
 // rejecting it; ok (when asked) receives the OK button.
 QDialogButtonBox *OkCancelButtons(QDialog *dialog, QPushButton **ok = nullptr);

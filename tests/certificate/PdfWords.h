@@ -14,6 +14,9 @@
 #include <cmath>
 #include <vector>
 
+// Template positions are in tenths of a millimetre, PDF boxes in points.
+inline constexpr double PointsPerTenthMm = 72.0 / 254.0;
+
 struct PdfWord
 {
     QString text;

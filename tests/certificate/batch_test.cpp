@@ -43,8 +43,6 @@ TUczen *AddStudent(TWerdana &group, int numer, const char *surname, const char *
     return group.students.back().get();
 }
 
-constexpr double PointsPerTenthMm = 72.0 / 254.0;
-
 class BatchTest : public ::testing::Test
 {
 protected:

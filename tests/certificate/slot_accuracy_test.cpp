@@ -32,7 +32,6 @@ using namespace werdana;
 
 namespace {
 
-constexpr double PointsPerTenthMm = 72.0 / 254.0;
 constexpr double Tolerance = 1.0 * PointsPerTenthMm; // 0.1 mm
 
 // A text long enough to fill every slot of every block.

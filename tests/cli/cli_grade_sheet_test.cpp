@@ -3,6 +3,7 @@
 // error, and the refusals.
 
 #include "CliProcess.h"
+#include "PdfText.h"
 #include "TempEnv.h"
 
 #include "core/Win1250.h"
@@ -17,27 +18,13 @@
 
 using namespace werdana;
 
-namespace {
-
-QString PdfText(const QString &path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-const QString Example = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-
-} // namespace
-
 TEST(CliGradeSheet, SeriesOfTheExampleClassNamesEachStudentOnItsOwnSheet)
 {
     TempEnv env;
-    const std::unique_ptr<TWerdana> group = LoadGroupFile(Example);
+    const std::unique_ptr<TWerdana> group = LoadGroupFile(ExampleGroup);
     ASSERT_GE(group->students.size(), 2u);
     const QString assessment = QString::number(group->assessments.front()->Numer);
-    const CliOutput run = RunCliProgram({"--setting", "ID uczniów na seriach arkuszy=1", "gradesheet", Example, "--assessment",
+    const CliOutput run = RunCliProgram({"--setting", "ID uczniów na seriach arkuszy=1", "gradesheet", ExampleGroup, "--assessment",
         assessment, "--all", "--report", "Arkusz ocen – klasa II", "--font", "Arial,10", "--out", env.file("seria.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // pdftotext ends every page with a form feed.
@@ -57,7 +44,7 @@ TEST(CliGradeSheet, SeriesOfTheExampleClassNamesEachStudentOnItsOwnSheet)
 TEST(CliGradeSheet, TextTooLongForItsBoxIsNamedOnStandardError)
 {
     TempEnv env;
-    std::unique_ptr<TWerdana> group = LoadGroupFile(Example);
+    std::unique_ptr<TWerdana> group = LoadGroupFile(ExampleGroup);
     TUczen &student = *group->students.front();
     const std::int32_t assessment = group->assessments.front()->Numer;
     SetValue(StudentCertificateData(student, assessment, true)->values, "dod_edukacyjne",
@@ -77,15 +64,15 @@ TEST(CliGradeSheet, RefusesWhatItCannotDo)
     TempEnv env;
     const QString out = env.file("x.pdf");
     const std::pair<QStringList, int> cases[] = {
-        {{"gradesheet", Example, "--all", "--out", out}, 2},
-        {{"gradesheet", Example, "--assessment", "1", "--out", out}, 2},
-        {{"gradesheet", Example, "--assessment", "1", "--all", "--student", "1", "--out", out}, 2},
-        {{"gradesheet", Example, "--assessment", "1", "--all", "--out", env.file("x.ndr")}, 2},
-        {{"gradesheet", Example, "--assessment", "1", "--all", "--font", "Arial", "--out", out}, 2},
-        {{"gradesheet", Example, "--assessment", "1", "--all", "--font", "Arial,0", "--out", out}, 2},
-        {{"gradesheet", Example, "--assessment", "1", "--all", "--report", "Lista uczniów", "--out", out}, 1},
-        {{"gradesheet", Example, "--assessment", "999", "--all", "--out", out}, 1},
-        {{"gradesheet", Example, "--assessment", "1", "--student", "999", "--out", out}, 1},
+        {{"gradesheet", ExampleGroup, "--all", "--out", out}, 2},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--out", out}, 2},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--all", "--student", "1", "--out", out}, 2},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--all", "--out", env.file("x.ndr")}, 2},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--all", "--font", "Arial", "--out", out}, 2},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--all", "--font", "Arial,0", "--out", out}, 2},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--all", "--report", "Lista uczniów", "--out", out}, 1},
+        {{"gradesheet", ExampleGroup, "--assessment", "999", "--all", "--out", out}, 1},
+        {{"gradesheet", ExampleGroup, "--assessment", "1", "--student", "999", "--out", out}, 1},
     };
     for (const auto &[args, code] : cases)
         EXPECT_EQ(RunCliProgram(args).exitCode, code) << args.join(' ').toStdString();

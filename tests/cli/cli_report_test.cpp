@@ -1,6 +1,8 @@
 // werdana-cli report: the report list of a project as JSON, and reports run
 // with the example class into PDF and page files.
 
+#include "CliProcess.h"
+#include "PdfText.h"
 #include "TempEnv.h"
 
 #include "core/Win1250.h"
@@ -18,39 +20,9 @@
 
 using namespace werdana;
 
-namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliResult Cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WERDANA_CLI_PATH), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString PdfText(const QString &path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-const QString Example = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-
-} // namespace
-
 TEST(CliReport, ListsTheReportsOfAProject)
 {
-    const CliResult run = Cli({"report", "dane_uczniów.rav", "--list"});
+    const CliOutput run = RunCliProgram({"report", "dane_uczniów.rav", "--list"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonArray reports = QJsonDocument::fromJson(run.out).array();
     ASSERT_GE(reports.size(), 4);
@@ -64,11 +36,11 @@ TEST(CliReport, ListsTheReportsOfAProject)
 TEST(CliReport, PrintsAClassListAndAStatisticsReportOfTheExampleClass)
 {
     TempEnv env;
-    const std::unique_ptr<TWerdana> group = LoadGroupFile(Example);
+    const std::unique_ptr<TWerdana> group = LoadGroupFile(ExampleGroup);
     const QString surname = FromWin1250(group->students.front()->pd(PdNazwisko));
     const QString assessment = QString::number(group->assessments.front()->Numer);
 
-    CliResult run = Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--param", "Tytuł listy=Lista klasy 2b",
+    CliOutput run = RunCliProgram({"report", "dane_uczniów.rav", "--report", "Lista uczniów", ExampleGroup, "--param", "Tytuł listy=Lista klasy 2b",
         "--out", env.file("lista.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QString text = PdfText(env.file("lista.pdf"));
@@ -76,7 +48,7 @@ TEST(CliReport, PrintsAClassListAndAStatisticsReportOfTheExampleClass)
     EXPECT_TRUE(text.contains(surname)) << text.toStdString();
     EXPECT_TRUE(text.contains("Strona 1 z 1"));
 
-    run = Cli({"report", "statystyka.rav", "--report", "Statystyka ocen – tabela", Example, "--assessment", assessment,
+    run = RunCliProgram({"report", "statystyka.rav", "--report", "Statystyka ocen – tabela", ExampleGroup, "--assessment", assessment,
         "--out", env.file("statystyka.ndr")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile ndr(env.file("statystyka.ndr"));
@@ -91,7 +63,7 @@ TEST(CliReport, ALongTextOnAGradeSheetKeepsToItsBoxAndIsNamed)
     QStringList words;
     for (int i = 1; i <= 400; ++i)
         words << QStringLiteral("zajęcia%1").arg(i);
-    const CliResult run = Cli({"report", "arkusze.rav", "--report", "Arkusz ocen – klasa I", Example, "--param",
+    const CliOutput run = RunCliProgram({"report", "arkusze.rav", "--report", "Arkusz ocen – klasa I", ExampleGroup, "--param",
         "dod_edukacyjne=" + words.join(' '), "--out", env.file("arkusz.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err.count(QStringLiteral("Uwaga:")), 1) << run.err.toStdString();
@@ -106,7 +78,7 @@ TEST(CliReport, ALongTextOnAGradeSheetKeepsToItsBoxAndIsNamed)
     EXPECT_GE(heading, 0) << text.toStdString();
 
     // A text that fits says nothing.
-    const CliResult quiet = Cli({"report", "arkusze.rav", "--report", "Arkusz ocen – klasa I", Example, "--param",
+    const CliOutput quiet = RunCliProgram({"report", "arkusze.rav", "--report", "Arkusz ocen – klasa I", ExampleGroup, "--param",
         "dod_edukacyjne=Koło plastyczne", "--out", env.file("arkusz2.pdf")});
     ASSERT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
     EXPECT_FALSE(quiet.err.contains(QStringLiteral("Uwaga:"))) << quiet.err.toStdString();
@@ -115,17 +87,17 @@ TEST(CliReport, ALongTextOnAGradeSheetKeepsToItsBoxAndIsNamed)
 TEST(CliReport, RefusesWhatItCannotDo)
 {
     TempEnv env;
-    EXPECT_EQ(Cli({"report", "dane_uczniów.rav"}).exitCode, 2);
-    EXPECT_EQ(Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example}).exitCode, 2);
-    EXPECT_EQ(Cli({"report", "dane_uczniów.rav", "--report", "Lista uczniów", Example, "--out", env.file("x.txt")}).exitCode, 2);
-    const CliResult unknown = Cli({"report", "dane_uczniów.rav", "--report", "Nie ma takiego", Example, "--out", env.file("x.pdf")});
+    EXPECT_EQ(RunCliProgram({"report", "dane_uczniów.rav"}).exitCode, 2);
+    EXPECT_EQ(RunCliProgram({"report", "dane_uczniów.rav", "--report", "Lista uczniów", ExampleGroup}).exitCode, 2);
+    EXPECT_EQ(RunCliProgram({"report", "dane_uczniów.rav", "--report", "Lista uczniów", ExampleGroup, "--out", env.file("x.txt")}).exitCode, 2);
+    const CliOutput unknown = RunCliProgram({"report", "dane_uczniów.rav", "--report", "Nie ma takiego", ExampleGroup, "--out", env.file("x.pdf")});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains("Nie ma takiego"));
     QFile broken(env.file("zepsuty.rav"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("<report-project version=\"1\">");
     broken.close();
-    const CliResult bad = Cli({"report", env.file("zepsuty.rav"), "--list"});
+    const CliOutput bad = RunCliProgram({"report", env.file("zepsuty.rav"), "--list"});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains("Nie można otworzyć wzoru szablonów druków")) << bad.err.toStdString();
     EXPECT_FALSE(QFile::exists(env.file("x.pdf")));

@@ -14,20 +14,14 @@
 
 using namespace werdana;
 
-namespace {
-
-const QString Example = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
-
-} // namespace
-
 TEST(CliStatistics, BranchOfTheExampleClassAsJson)
 {
-    const std::unique_ptr<TWerdana> group = LoadGroupFile(Example);
+    const std::unique_ptr<TWerdana> group = LoadGroupFile(ExampleGroup);
     ASSERT_TRUE(group && !group->assessments.empty());
     const TOcena &assessment = *group->assessments[0];
     const TOcenaElementSch &top = *assessment.elements[0];
     const QString assessmentNumber = QString::number(assessment.Numer);
-    const CliOutput run = RunCliProgram({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name), "--json"});
+    const CliOutput run = RunCliProgram({"statistics", ExampleGroup, "--assessment", assessmentNumber, "--element", FromWin1250(top.name), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     const QJsonArray columns = json["columns"].toArray();
@@ -65,7 +59,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
 
     // One student's row and the group's.
     const int student = rows[1].toObject()["student"].toInt();
-    const CliOutput one = RunCliProgram({"statistics", Example, "--assessment", assessmentNumber, "--element", FromWin1250(top.name),
+    const CliOutput one = RunCliProgram({"statistics", ExampleGroup, "--assessment", assessmentNumber, "--element", FromWin1250(top.name),
         "--student", QString::number(student), "--json"});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
     const QJsonArray oneRows = QJsonDocument::fromJson(one.out).object()["rows"].toArray();
@@ -76,7 +70,7 @@ TEST(CliStatistics, BranchOfTheExampleClassAsJson)
     // A nested element by its ancestors' names.
     if (!top.children.empty()) {
         const QString path = FromWin1250(top.name) + '/' + FromWin1250(top.children[0]->name);
-        const CliOutput nested = RunCliProgram({"statistics", Example, "--assessment", assessmentNumber, "--element", path, "--json"});
+        const CliOutput nested = RunCliProgram({"statistics", ExampleGroup, "--assessment", assessmentNumber, "--element", path, "--json"});
         EXPECT_EQ(nested.exitCode, 0) << nested.err.toStdString();
     }
 }
@@ -89,11 +83,11 @@ TEST(CliStatistics, WrongCallsAreRefusedInPolish)
         int exitCode;
         const char *message;
     } cases[] = {
-        {{"statistics", Example, "--assessment", "1", "--element", "Nie ma takiego", "--json"}, 1, "nie ma elementu schematu"},
-        {{"statistics", Example, "--assessment", "999", "--element", "x", "--json"}, 1, "nie ma oceny o numerze 999"},
-        {{"statistics", Example, "--assessment", "1", "--element", "x"}, 2, "--json"},
-        {{"statistics", Example, "--element", "x", "--json"}, 2, "--assessment"},
-        {{"statistics", Example, "--assessment", "1", "--json"}, 2, "--element"},
+        {{"statistics", ExampleGroup, "--assessment", "1", "--element", "Nie ma takiego", "--json"}, 1, "nie ma elementu schematu"},
+        {{"statistics", ExampleGroup, "--assessment", "999", "--element", "x", "--json"}, 1, "nie ma oceny o numerze 999"},
+        {{"statistics", ExampleGroup, "--assessment", "1", "--element", "x"}, 2, "--json"},
+        {{"statistics", ExampleGroup, "--element", "x", "--json"}, 2, "--assessment"},
+        {{"statistics", ExampleGroup, "--assessment", "1", "--json"}, 2, "--element"},
     };
     for (const auto &c : cases) {
         const CliOutput run = RunCliProgram(c.args);

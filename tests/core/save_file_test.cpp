@@ -5,6 +5,7 @@
 #include "FakeMounts.h"
 #include "SaveFaults.h"
 #include "TempEnv.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ std::string pattern(std::size_t size, char seed)
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = char(seed + char(i * 7 + i / 251));
     return bytes;
-}
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 void writeOld(const QString &path, const std::string &bytes, const QDateTime &modified)
@@ -55,7 +51,7 @@ TEST(SaveFileWithBackup, ReplacesTheFileAndKeepsThePreviousVersionBesideIt)
 
     SaveFileWithBackup(env.file("3a.wdn"), newBytes);
 
-    EXPECT_EQ(filesIn(env.path()), (QStringList {"3a 2006_06_20_14_03_09.wdn~", "3a.wdn"}));
+    EXPECT_EQ(FilesIn(env.path()), (QStringList {"3a 2006_06_20_14_03_09.wdn~", "3a.wdn"}));
     EXPECT_EQ(ReadWholeFile(env.file("3a.wdn")), newBytes);
     EXPECT_EQ(ReadWholeFile(env.file("3a 2006_06_20_14_03_09.wdn~")), oldBytes);
 
@@ -113,12 +109,12 @@ TEST(SaveFileWithBackup, WhereNoBackupIsMadeTheOldFileIsNeverTouched)
         writeOld(env.file(c.file), oldBytes, Stamp);
         if (c.backupOfThatSecondExists)
             WriteWholeFile(env.file("3a 2006_06_20_14_03_09.wdn~"), "starsza");
-        const QStringList before = filesIn(env.path());
+        const QStringList before = FilesIn(env.path());
         ScopedSaveWriteHook fails([](qint64 written, qint64 piece) { return std::min<qint64>(piece, 5000 - written); });
 
         EXPECT_THROW(SaveFileWithBackup(env.file(c.file), pattern(20000, 'n')), StreamWriteError);
 
-        EXPECT_EQ(filesIn(env.path()), before);
+        EXPECT_EQ(FilesIn(env.path()), before);
         EXPECT_EQ(ReadWholeFile(env.file(c.file)), oldBytes);
         EXPECT_EQ(QFileInfo(env.file(c.file)).lastModified(), Stamp);
         if (c.backupOfThatSecondExists) {
@@ -132,7 +128,7 @@ TEST(SaveFileWithBackup, AFailedFirstSaveLeavesNoFile)
     TempEnv env;
     ScopedSaveWriteHook fails([](qint64, qint64 piece) { return piece / 2; });
     EXPECT_THROW(SaveFileWithBackup(env.file("nowa.wdn"), pattern(3000, 'n')), StreamWriteError);
-    EXPECT_EQ(filesIn(env.path()), QStringList {});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {});
 }
 
 // Not only write errors: anything thrown while writing (here running out of
@@ -151,7 +147,7 @@ TEST(SaveFileWithBackup, AnyExceptionWhileWritingPutsTheOldFileBack)
 
     EXPECT_THROW(SaveFileWithBackup(env.file("3a.wdn"), pattern(20000, 'n')), std::bad_alloc);
 
-    EXPECT_EQ(filesIn(env.path()), QStringList {"3a.wdn"});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {"3a.wdn"});
     EXPECT_EQ(ReadWholeFile(env.file("3a.wdn")), oldBytes);
 }
 
@@ -165,6 +161,6 @@ TEST(WriteWholeFile, AFailedWriteLeavesTheExistingFileAsItWas)
         ScopedSaveWriteHook fails([](qint64, qint64 piece) { return piece / 2; });
         EXPECT_THROW(WriteWholeFile(env.file("eksport.xml"), pattern(10000, 'x')), StreamWriteError);
     }
-    EXPECT_EQ(filesIn(env.path()), QStringList {"eksport.xml"});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {"eksport.xml"});
     EXPECT_EQ(ReadWholeFile(env.file("eksport.xml")), "stary eksport");
 }

@@ -6,6 +6,7 @@
 #include "core/TConfig.h"
 #include "core/Win1250.h"
 
+#include "ProgramKey.h"
 #include "TempEnv.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@ using namespace werdana;
 
 namespace {
 
-const QString ProgramKey = QStringLiteral("Software\\Velmor\\Werdana 4\\");
 
 std::optional<RegistryKey> writableKey(SettingsRoot root, const QString &section)
 {

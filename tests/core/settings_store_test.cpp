@@ -3,7 +3,9 @@
 #include "core/SettingsStore.h"
 #include "core/TConfig.h"
 
+#include "ProgramKey.h"
 #include "TempEnv.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +19,10 @@ using namespace werdana;
 
 namespace {
 
-const QString ProgramKey = QStringLiteral("Software\\Velmor\\Werdana 4\\");
 
 QString userFile()
 {
     return SettingsFolder(SettingsRoot::User) + QStringLiteral("Werdana 4.ini");
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
 }
 
 } // namespace
@@ -83,7 +70,7 @@ TEST(SettingsStore, AnyNameAndTextRoundTrips)
     }
 
     // One line per value: no raw line break leaked into the file.
-    const QByteArray content = readFile(userFile());
+    const QByteArray content = ReadTestFile(userFile());
     EXPECT_EQ(content.count('\n'), 1 + qsizetype(std::size(samples)) + 1) << content.constData();
 
     TConfig config(ProgramKey);
@@ -172,10 +159,10 @@ TEST(SettingsStore, EveryReadGoesToTheFile)
     ASSERT_TRUE(writer.WriteInteger(QStringLiteral("Zestaw wzorów"), 1));
     EXPECT_EQ(reader.ReadInteger(QStringLiteral("Zestaw wzorów"), 0), 1);
 
-    writeFile(userFile(), "[Konfiguracja]\nZestaw wzorów=dword:00000002\n");
+    WriteTestFile(userFile(), "[Konfiguracja]\nZestaw wzorów=dword:00000002\n");
     EXPECT_EQ(reader.ReadInteger(QStringLiteral("Zestaw wzorów"), 0), 2);
     // Rewritten at once with a text of the same length.
-    writeFile(userFile(), "[Konfiguracja]\nZestaw wzorów=dword:00000003\n");
+    WriteTestFile(userFile(), "[Konfiguracja]\nZestaw wzorów=dword:00000003\n");
     EXPECT_EQ(reader.ReadInteger(QStringLiteral("Zestaw wzorów"), 0), 3);
 }
 
@@ -207,7 +194,7 @@ TEST(SettingsStore, RootsAreSeparateAndSwitchingCloses)
 TEST(SettingsStore, UnusableFolderOpensNothingAndNeverFails)
 {
     TempEnv env;
-    writeFile(env.file("settings/user"), "not a folder");
+    WriteTestFile(env.file("settings/user"), "not a folder");
 
     TConfig config(ProgramKey);
     config.UseUser();
@@ -226,7 +213,7 @@ TEST(SettingsStore, ReadOnlyFileIsReadButNeverWritten)
 {
     TempEnv env;
     const QByteArray original = "[Konfiguracja]\nKreskowanie=dword:00000000\n";
-    writeFile(userFile(), original);
+    WriteTestFile(userFile(), original);
     const QString folder = SettingsFolder(SettingsRoot::User);
     ASSERT_EQ(chmod(QFile::encodeName(userFile()).constData(), 0444), 0);
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
@@ -246,7 +233,7 @@ TEST(SettingsStore, ReadOnlyFileIsReadButNeverWritten)
     EXPECT_TRUE(config.sectionName().isEmpty());
 
     chmod(QFile::encodeName(folder).constData(), 0755);
-    EXPECT_EQ(readFile(userFile()), original);
+    EXPECT_EQ(ReadTestFile(userFile()), original);
 }
 
 TEST(SettingsStore, WritesReplaceTheFileAtomically)
@@ -256,7 +243,7 @@ TEST(SettingsStore, WritesReplaceTheFileAtomically)
     config.UseUser();
     config.OpenSection(QStringLiteral("Konfiguracja"));
     ASSERT_TRUE(config.WriteString(QStringLiteral("a"), QStringLiteral("pierwszy")));
-    const QByteArray before = readFile(userFile());
+    const QByteArray before = ReadTestFile(userFile());
 
     // A reader holding the old file keeps seeing all of it: the new content
     // goes to a new file that takes the old one's name.
@@ -290,7 +277,7 @@ TEST(SettingsStore, DamagedFilesGiveDefaults)
     damaged += QByteArray("\xFF\xFE\x00\x01=sz:\xC3\r\n", 11);
     damaged += "[Konfiguracja]\n"
                "druga=sz:%zz%4\n";
-    writeFile(userFile(), damaged);
+    WriteTestFile(userFile(), damaged);
 
     TConfig config(ProgramKey);
     config.UseUser();
@@ -313,7 +300,7 @@ TEST(SettingsStore, OversizedFileIsNeitherReadNorReplaced)
     TempEnv env;
     QByteArray huge = "[Konfiguracja]\n";
     huge += QByteArray(MaxSettingsFileSize, 'x');
-    writeFile(userFile(), huge);
+    WriteTestFile(userFile(), huge);
 
     TConfig config(ProgramKey);
     config.UseUser();

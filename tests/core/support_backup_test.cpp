@@ -3,6 +3,7 @@
 
 #include "FakeMounts.h"
 #include "TempEnv.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,6 @@
 using namespace werdana;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {})
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-    file.flush(); // a later flush would move the time again
-    if (modified.isValid()) {
-        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
-    }
-}
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 class SupportBackup : public ::testing::Test
 {
@@ -42,9 +27,9 @@ protected:
 TEST_F(SupportBackup, RenamesAsideWithTheModificationTime)
 {
     FakeMounts mounts(env.path(), false);
-    writeFile(env.file("3a.wdn"), "grupa", stamp);
+    WriteTestFile(env.file("3a.wdn"), "grupa", stamp);
     EXPECT_EQ(SetAsideOldFile(env.file("3a.wdn")), env.file("3a 2006_06_20_14_03_09.wdn~"));
-    EXPECT_EQ(filesIn(env.path()), QStringList {"3a 2006_06_20_14_03_09.wdn~"});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {"3a 2006_06_20_14_03_09.wdn~"});
     QFile backup(env.file("3a 2006_06_20_14_03_09.wdn~"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), "grupa");
@@ -68,9 +53,9 @@ TEST_F(SupportBackup, SplitsAtTheLastDotOfThePath)
     for (const Case &c : cases) {
         const QString folder = env.file("k" + QString::number(&c - cases));
         QDir().mkpath(folder);
-        writeFile(folder + "/" + c.name, "x", late);
+        WriteTestFile(folder + "/" + c.name, "x", late);
         EXPECT_EQ(SetAsideOldFile(folder + "/" + c.name), c.backup.isEmpty() ? QString() : folder + "/" + c.backup);
-        EXPECT_EQ(filesIn(folder), QStringList {c.backup.isEmpty() ? c.name : c.backup}) << c.name.toStdString();
+        EXPECT_EQ(FilesIn(folder), QStringList {c.backup.isEmpty() ? c.name : c.backup}) << c.name.toStdString();
     }
 }
 
@@ -80,10 +65,10 @@ TEST_F(SupportBackup, NoBackupWhenTheNameCannotGetOne)
     // The last '.' lies in the folder name: the backup would land in a folder
     // that does not exist.
     QDir().mkpath(env.file("kat.d"));
-    writeFile(env.file("kat.d/plik"), "x", stamp);
+    WriteTestFile(env.file("kat.d/plik"), "x", stamp);
     SetAsideOldFile(env.file("kat.d/plik"));
-    EXPECT_EQ(filesIn(env.file("kat.d")), QStringList {"plik"});
-    EXPECT_EQ(filesIn(env.path()), QStringList {});
+    EXPECT_EQ(FilesIn(env.file("kat.d")), QStringList {"plik"});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {});
 }
 
 TEST_F(SupportBackup, MissingFileAndFolderAreLeftAlone)
@@ -92,16 +77,16 @@ TEST_F(SupportBackup, MissingFileAndFolderAreLeftAlone)
     SetAsideOldFile(env.file("brak.wdn"));
     QDir().mkpath(env.file("folder.wdn"));
     SetAsideOldFile(env.file("folder.wdn"));
-    EXPECT_EQ(filesIn(env.path()), QStringList {});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {});
     EXPECT_TRUE(QDir(env.file("folder.wdn")).exists());
 }
 
 TEST_F(SupportBackup, FailedRenameKeepsTheFile)
 {
     FakeMounts mounts(env.path(), false);
-    writeFile(env.file("3a.wdn"), "nowy", stamp);
+    WriteTestFile(env.file("3a.wdn"), "nowy", stamp);
     // A backup of that second exists already.
-    writeFile(env.file("3a 2006_06_20_14_03_09.wdn~"), "stary");
+    WriteTestFile(env.file("3a 2006_06_20_14_03_09.wdn~"), "stary");
     EXPECT_EQ(SetAsideOldFile(env.file("3a.wdn")), QString());
     QFile original(env.file("3a.wdn"));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
@@ -114,8 +99,8 @@ TEST_F(SupportBackup, FailedRenameKeepsTheFile)
 TEST_F(SupportBackup, NothingHappensOnARemovableDrive)
 {
     QDir().mkpath(env.file("pendrive"));
-    writeFile(env.file("pendrive/3a.wdn"), "grupa", stamp);
-    writeFile(env.file("3a.wdn"), "grupa", stamp);
+    WriteTestFile(env.file("pendrive/3a.wdn"), "grupa", stamp);
+    WriteTestFile(env.file("3a.wdn"), "grupa", stamp);
     FakeMounts mounts(env.file("pendrive"), true);
 
     EXPECT_TRUE(IsOnRemovableDrive(env.file("pendrive/3a.wdn")));
@@ -123,8 +108,8 @@ TEST_F(SupportBackup, NothingHappensOnARemovableDrive)
     EXPECT_FALSE(IsOnRemovableDrive(env.file("3a.wdn")));
     EXPECT_EQ(SetAsideOldFile(env.file("pendrive/3a.wdn")), QString());
     SetAsideOldFile(env.file("3a.wdn"));
-    EXPECT_EQ(filesIn(env.file("pendrive")), QStringList {"3a.wdn"});
-    EXPECT_EQ(filesIn(env.path()), QStringList {"3a 2006_06_20_14_03_09.wdn~"});
+    EXPECT_EQ(FilesIn(env.file("pendrive")), QStringList {"3a.wdn"});
+    EXPECT_EQ(FilesIn(env.path()), QStringList {"3a 2006_06_20_14_03_09.wdn~"});
 }
 
 TEST(MountTable, ParsesMountInfoAndAsksSysfsForRemovableDisks)
@@ -144,8 +129,8 @@ TEST(MountTable, ParsesMountInfoAndAsksSysfsForRemovableDisks)
         const QString node = sys + "/devices/pci0/block/" + d.node;
         QDir().mkpath(node);
         if (QString(d.node) != d.disk)
-            writeFile(node + "/partition", "1\n");
-        writeFile(sys + "/devices/pci0/block/" + d.disk + "/removable", QByteArray(d.removable) + "\n");
+            WriteTestFile(node + "/partition", "1\n");
+        WriteTestFile(sys + "/devices/pci0/block/" + d.disk + "/removable", QByteArray(d.removable) + "\n");
         ASSERT_TRUE(QFile::link(node, sys + "/dev/block/" + d.device));
     }
 

@@ -4,6 +4,7 @@
 
 #include "MessageRecorder.h"
 #include "TempEnv.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@
 using namespace werdana;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFileOfSize(const QString &path, qint64 size)
 {
@@ -58,7 +53,7 @@ TEST_F(SupportLog, LinesAreWindows1250WithCrLf)
     InitSupport();
     Log(LogLevel::Warning, QString::fromUtf8("zażółć gęślą jaźń"));
     Log(LogLevel::Debug, "druga");
-    const QByteArray bytes = readFile(logPath());
+    const QByteArray bytes = ReadTestFile(logPath());
     ASSERT_TRUE(bytes.contains(std::string(ToWin1250(QString::fromUtf8("zażółć"))).c_str()));
     const QStringList lines = FromWin1250(bytes.toStdString()).split("\r\n");
     ASSERT_EQ(lines.size(), 3);
@@ -144,7 +139,7 @@ TEST_F(SupportLog, ReportErrorLogsTheTechnicalDetailAndShowsOneText)
         EXPECT_EQ(m.caption, caption);
         EXPECT_EQ(m.kind, MessageKind::Warning);
     }
-    const QString log = FromWin1250(readFile(logPath()).toStdString());
+    const QString log = FromWin1250(ReadTestFile(logPath()).toStdString());
     EXPECT_TRUE(log.contains(QString::fromUtf8(" Błąd: Błąd zapisu pliku: EWriteError: Stream write error\r\n")));
     EXPECT_TRUE(log.contains(QString::fromUtf8(": EWriteError: Stream write error: disk full\r\n")));
 }
@@ -162,6 +157,6 @@ TEST_F(SupportLog, FullFileNameFindsTheRealSpelling)
 
     const QString missing = folder + "/brak.txt";
     EXPECT_EQ(FullFileName(missing), missing);
-    const QString log = FromWin1250(readFile(logPath()).toStdString());
+    const QString log = FromWin1250(ReadTestFile(logPath()).toStdString());
     EXPECT_TRUE(log.contains(" DEBUG: PelnaNazwaPliku(" + missing + "): 2\r\n")) << log.toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include "HostileXml.h"
 #include "TempEnv.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@ using hostile_xml::OpenWatch;
 using hostile_xml::SilentListener;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray tinySchema = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
@@ -59,10 +47,10 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(outside());
-        writeFile(env.file("sou1_00.xsd"), tinySchema);
-        writeFile(outside() + "/secret.txt", "TAJNE");
-        writeFile(outside() + "/evil.dtd", "<!ATTLIST DANE wyciek CDATA \"tak\"><!ENTITY e \"TAJNE\">");
-        writeFile(outside() + "/foreign.xsd", permissiveSchema);
+        WriteTestFile(env.file("sou1_00.xsd"), tinySchema);
+        WriteTestFile(outside() + "/secret.txt", "TAJNE");
+        WriteTestFile(outside() + "/evil.dtd", "<!ATTLIST DANE wyciek CDATA \"tak\"><!ENTITY e \"TAJNE\">");
+        WriteTestFile(outside() + "/foreign.xsd", permissiveSchema);
     }
 
     // Files a document may name but must never be read.
@@ -81,12 +69,12 @@ TEST_F(XmlFiles, RoundTripKeepsEncodingTextAndWhiteSpace)
                               "  <!-- komentarz -->\n"
                               "  <POLE>a &amp; b &lt;c&gt; &#x141;</POLE>\n"
                               "</DOKUMENT>\n";
-    writeFile(env.file("wzor.xml"), source);
+    WriteTestFile(env.file("wzor.xml"), source);
 
     XmlDocument loaded = LoadXml(env.file("wzor.xml"));
     EXPECT_EQ(loaded.Encoding(), "windows-1250");
     ASSERT_TRUE(SaveXml(loaded, env.file("kopia.xml")));
-    const QByteArray saved = readFile(env.file("kopia.xml"));
+    const QByteArray saved = ReadTestFile(env.file("kopia.xml"));
     EXPECT_TRUE(saved.contains("encoding=\"windows-1250\"")) << saved.constData();
     EXPECT_TRUE(saved.contains("Wz\xf3r \xbf\xf3\xb3ty")) << "texts stay Windows-1250 bytes";
 
@@ -113,7 +101,7 @@ TEST_F(XmlFiles, BuiltDocumentIsWrittenInItsEncoding)
     SetTextContent(AppendElement(student, "UWAGI"), QString::fromUtf8("ż & €"));
     ASSERT_TRUE(SaveXml(document, env.file("eksport.xml")));
 
-    const QByteArray bytes = readFile(env.file("eksport.xml"));
+    const QByteArray bytes = ReadTestFile(env.file("eksport.xml"));
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\""));
     EXPECT_TRUE(bytes.contains("nazwisko=\"\xa3\xea" "cka\""));
     EXPECT_TRUE(bytes.contains("imie2=\"\""));
@@ -159,7 +147,7 @@ TEST_F(XmlFiles, ValidatedLoadChecksAgainstOurSchema)
         {"wrong root", "<INNE><UCZEN nazwisko=\"A\"/></INNE>", false},
     };
     for (const Case &c : cases) {
-        writeFile(env.file("dane.sou"), c.content);
+        WriteTestFile(env.file("dane.sou"), c.content);
         if (c.valid) {
             XmlDocument document = LoadXmlValidated(env.file("dane.sou"), "DANE", env.path());
             const xercesc::DOMElement *student = FirstChildElement(document.Root(), "UCZEN");
@@ -173,9 +161,9 @@ TEST_F(XmlFiles, ValidatedLoadChecksAgainstOurSchema)
 
 TEST_F(XmlFiles, ValidatedLoadNeedsTheSchemaFile)
 {
-    writeFile(env.file("dane.sou"), "<DANE/>");
+    WriteTestFile(env.file("dane.sou"), "<DANE/>");
     EXPECT_THROW(LoadXmlValidated(env.file("dane.sou"), "DANE", outside()), XmlError);
-    writeFile(outside() + "/sou1_00.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><zle/>");
+    WriteTestFile(outside() + "/sou1_00.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><zle/>");
     EXPECT_THROW(LoadXmlValidated(env.file("dane.sou"), "DANE", outside()), XmlError);
 }
 
@@ -195,7 +183,7 @@ TEST_F(XmlFiles, NothingTheFileNamesFromOutsideIsRead)
         "<!DOCTYPE DANE SYSTEM \"" + listener.url("evil.dtd") + "\"><DANE/>",
     };
     for (const QByteArray &content : documents) {
-        writeFile(env.file("wrogi.xml"), content);
+        WriteTestFile(env.file("wrogi.xml"), content);
         OpenWatch watch(outside());
         for (bool validated : {false, true}) {
             const int connections = listener.connectionsDuring([&] {
@@ -233,7 +221,7 @@ TEST_F(XmlFiles, ASchemaNamedByTheFileIsNeverUsed)
                                "xsi:schemaLocation=\"urn:obcy outside/foreign.xsd\">"
                                "<OBCY xsi:noNamespaceSchemaLocation=\"" +
         (outside() + "/foreign.xsd").toUtf8() + "\"/></DANE>";
-    writeFile(env.file("wrogi.sou"), content);
+    WriteTestFile(env.file("wrogi.sou"), content);
     OpenWatch watch(outside());
     EXPECT_THROW(LoadXmlValidated(env.file("wrogi.sou"), "DANE", env.path()), XmlError);
     EXPECT_TRUE(watch.opened().isEmpty());

@@ -280,7 +280,10 @@ TEST_F(MainWindowViewsTest, AnSouFileOpensOnTheCertificatesWithTheGroupData)
 // speaks of it, the window's own tabs, with a page, otherwise.
 TEST_F(MainWindowViewsTest, TipsOfTheDayNameOnlyWhatTheProgramHas)
 {
+    // The tabs made when first opened.
     window.certificateTab();
+    window.summaryTab();
+    window.statisticsTab();
     TKonfiguracjaForm configuration(&window.document(), &window);
     const QStringList windowTabs = TabNames(*window.tabs(), true);
     const QStringList configurationTabs = TabNames(*configuration.findChild<QTabWidget *>(), false);

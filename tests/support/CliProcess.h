@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The example class beside the program, as the commands take it.
+inline const QString ExampleGroup = QStringLiteral("examples/Przykładowa klasa 2b.wdn");
+
 struct CliOutput
 {
     int exitCode = -1;

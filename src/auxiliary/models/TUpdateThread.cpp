@@ -6,10 +6,6 @@
 
 namespace werdana {
 
-namespace {
-constexpr qint64 ListSizeLimit = 1024 * 1024;
-}
-
 QString TUpdateThread::FoundText()
 {
     return QStringLiteral(
@@ -38,7 +34,7 @@ void TUpdateThread::start()
             reply->abort();
     });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > ListSizeLimit)
+        if (received > UpdateListSizeLimit)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, key] {

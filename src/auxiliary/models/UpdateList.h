@@ -13,6 +13,9 @@ namespace werdana {
 
 using UpdateVersion = std::array<int, 3>;
 
+// The most of an update list read from the server: a real one is a few lines.
+inline constexpr qint64 UpdateListSizeLimit = 1024 * 1024;
+
 // Reads up to three dot-separated numbers; a piece that is not wholly a number
 // keeps its leading digits and ends the reading. True when the first number is
 // greater than 0 (only then is the text a version).

@@ -15,7 +15,6 @@ namespace werdana {
 namespace {
 
 const QString NoUpdateText = QStringLiteral("Nie ma dostępnych aktualizacji dla tej wersji programu.");
-constexpr qint64 ListSizeLimit = 1024 * 1024;
 constexpr qint64 SignatureSizeLimit = 4096;
 
 QString statusLine(QNetworkReply *reply)
@@ -82,7 +81,7 @@ bool UpdateSession::check()
 
     emit progressChanged(1);
     addLine(QStringLiteral("Pobieranie listy aktualizacji"));
-    const QByteArray list = fetch(m_settings.server.listAddress(), ListSizeLimit);
+    const QByteArray list = fetch(m_settings.server.listAddress(), UpdateListSizeLimit);
     emit progressChanged(2);
     const QString key = UpdateVersionKey(m_settings.programVersion);
     const QString entry = key.isEmpty() ? QString() : ZnajdzAktualizacje(key, UpdateListLines(list));

@@ -29,12 +29,6 @@ namespace werdana {
 
 namespace {
 
-QString Plain(const QString &caption)
-{
-    QString text = caption;
-    return text.remove(QLatin1Char('&'));
-}
-
 // A field the program fills: read-only, in the button-face colour.
 void MakeReadOnly(QWidget *control)
 {
@@ -130,7 +124,7 @@ void GradeSheetTab::buildControls()
     const auto field = [&](const char *name, const QString &caption, bool editable) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
-        edit->setAccessibleName(Plain(caption));
+        edit->setAccessibleName(WithoutMnemonic(caption));
         if (editable)
             connect(edit, &QLineEdit::textEdited, this, [this] { m_edited = true; });
         else
@@ -203,7 +197,7 @@ void GradeSheetTab::buildControls()
         auto *memo = new QPlainTextEdit(page);
         const QString name = QString::fromLatin1(tab.memo);
         memo->setObjectName(name);
-        memo->setAccessibleName(Plain(QString::fromUtf8(tab.caption)));
+        memo->setAccessibleName(WithoutMnemonic(QString::fromUtf8(tab.caption)));
         MakeReadOnly(memo);
         memo->setTabChangesFocus(true);
         pageLayout->addWidget(memo, 1);

@@ -2,6 +2,7 @@
 
 #include "certificate/ui/TWyborObszaru.h"
 #include "mainwindow/summary/models/PagePanelGeometry.h"
+#include "widgets/DialogHelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,11 +52,6 @@ const EdgeText EdgeTexts[4] = {
     {"&Prawa krawędź", "prawą krawędź"},
     {"&Dolna krawędź", "dolną krawędź"},
 };
-
-QString WithoutMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "mainwindow/summary/models/SummaryText.h"
 #include "printing/TRvProject.h"
 #include "widgets/SpellCheckedEdit.h"
+#include "widgets/DialogHelpers.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -27,11 +28,6 @@
 namespace werdana {
 
 namespace {
-
-QString WithoutMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
 
 template<std::size_t N>
 QListWidget *CheckList(const std::array<QString, N> &captions, const QString &name, QWidget *parent)

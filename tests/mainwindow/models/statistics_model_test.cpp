@@ -32,6 +32,7 @@ TEST_F(StatisticsModelTest, AsksForAnElementUntilANodeIsChosen)
 {
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(cell(0, 0), "Wybierz element schematu");
+    EXPECT_EQ(cell(0, 0, Qt::ToolTipRole), "Wybierz element schematu") << "whole where the column cuts it";
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Uczniowie");
 
     model.setElement(nullptr); // the root node
@@ -43,6 +44,7 @@ TEST_F(StatisticsModelTest, AsksForAnElementUntilANodeIsChosen)
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "opisowa");
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "punktowa");
     EXPECT_EQ(cell(0, 0), "Zofia Kowalska");
+    EXPECT_EQ(cell(0, 0, Qt::ToolTipRole), "Zofia Kowalska");
     EXPECT_EQ(cell(2, 0), "Cała grupa");
     EXPECT_EQ(model.groupRowFirstCell(), model.index(2, 1));
 

@@ -13,6 +13,8 @@ QStringList UnknownWordLines(SpellChecker &checker, const TWerdana &group, const
     const std::vector<TUczen *> &students)
 {
     QStringList lines;
+    // "No unknown words" only from a dictionary that has been read.
+    checker.waitForDictionary();
     if (!checker.isActive())
         return lines;
     std::set<std::int32_t> numbers;

@@ -111,13 +111,14 @@ QVariant StatisticsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     if (m_statistics.empty()) {
-        if (index.column() == 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+        // The tooltip shows what the narrow students column cuts off.
+        if (index.column() == 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
             return placeholder();
         return {};
     }
     const StatisticsRow &row = m_statistics.rows()[std::size_t(index.row())];
     if (index.column() == 0) {
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return row.name;
         return {};
     }
