@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "widgets/DialogHelpers.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -56,8 +57,11 @@ ConfigAnnotationTab::ConfigAnnotationTab(QWidget *parent) : ConfigTab(parent)
     m_second = new QLineEdit(box);
     m_second->setObjectName(QStringLiteral("A_Linia2"));
     m_second->setAccessibleName(QStringLiteral("Druga linijka"));
-    for (QLineEdit *e : {m_first, m_second})
+    for (QLineEdit *e : {m_first, m_second}) {
         connect(e, &QLineEdit::textChanged, this, &ConfigTab::edited);
+        // The annotation is printed on the certificates.
+        EnableSpellChecking(e);
+    }
 
     m_padlock = new QToolButton(box);
     m_padlock->setObjectName(QStringLiteral("A_Blokuj"));

@@ -1,5 +1,6 @@
 #include "MessageRecorder.h"
 #include "TempEnv.h"
+#include "TestSpellChecker.h"
 #include "WidgetTestApp.h"
 
 #include "auxiliary/ConfigAnnotationTab.h"
@@ -369,3 +370,20 @@ TEST_F(KonfiguracjaTest, ChangesReportWhatTheWindowMustRefresh)
 }
 
 } // namespace
+
+// The annotation's lines are printed on certificates: a typo in them is
+// underlined; the school's data are names and are not checked.
+TEST_F(KonfiguracjaTest, AnnotationLinesAreSpellChecked)
+{
+    TestSpellChecker checker;
+    if (!checker.ready())
+        GTEST_SKIP() << "no Polish Hunspell dictionary installed";
+    ConfigAnnotationTab tab;
+    tab.show();
+    // Typed while locked, as the settings load it, and shown once unlocked.
+    tab.firstLine()->setText(QStringLiteral("Uczeń realizował program nauczania dla uczniuw"));
+    tab.setLocked(false);
+    EXPECT_TRUE(ShowsSpellingUnderline(*tab.firstLine()));
+    tab.secondLine()->setText(QStringLiteral("z niepełnosprawnością intelektualną w stopniu lekkim"));
+    EXPECT_FALSE(ShowsSpellingUnderline(*tab.secondLine()));
+}

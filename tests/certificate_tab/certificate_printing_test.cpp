@@ -6,6 +6,7 @@
 #include "TabFixture.h"
 #include "CupsPdfQueue.h"
 #include "PdfWords.h"
+#include "TestSpellChecker.h"
 
 #include "certificate/PageOutput.h"
 #include "certificate/ui/CertificatePrinting.h"
@@ -250,6 +251,37 @@ TEST_F(PrintingTest, OverflowingStudentsAreListedAndTheTeacherCanGoBack)
     EXPECT_EQ(wizard.printedCount(), 2);
     EXPECT_EQ(PdfPageCount(pdf), 4);
     EXPECT_TRUE(FindWord(ReadPdfWords(pdf), QStringLiteral("Nowak"), 0).has_value());
+}
+
+// Before printing, the wizard names the students whose texts hold words the
+// dictionary does not know, with the words, and "No" goes back.
+TEST_F(PrintingTest, StudentsWithUnknownWordsAreListedBeforePrinting)
+{
+    TestSpellChecker checker;
+    if (!checker.ready())
+        GTEST_SKIP() << "no Polish Hunspell dictionary installed";
+    auto *data = StudentCertificateData(*girl(), assessment()->Numer, true);
+    SetValue(data->values, "obow_edukacyjne", group_fixture::w("Zosia chętnie wspułpracuje w grupie."));
+
+    SerialPrintWizard wizard(true, *view()->Dokument(), m_tab->templateFolder(), m_tab->positions(), m_document,
+        nullptr);
+    wizard.toPdf()->setChecked(true);
+    const QString pdf = m_dir.filePath(QStringLiteral("seria.pdf"));
+    wizard.pdfFile()->setText(pdf);
+    wizard.show();
+    while (wizard.currentId() != wizard.pageIds().last())
+        wizard.next();
+    MessageRecorder messages;
+    messages.answers.push_back(MessageResult::No);
+    wizard.button(QWizard::FinishButton)->click();
+    ASSERT_EQ(messages.shown.size(), 1);
+    const QString text = messages.shown[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("nieznane słownikowi"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("• Kowalska Zofia: wspułpracuje\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Nowak"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("nie mieszczą się"))) << text.toStdString();
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)

@@ -3,6 +3,7 @@
 // keys, the edit lock, and what each change repaints.
 
 #include "ViewFixture.h"
+#include "TestSpellChecker.h"
 
 #include "certificate/FieldChoices.h"
 #include "certificate/ui/ViewGeometry.h"
@@ -10,6 +11,7 @@
 #include "group/CertificateValues.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -214,6 +216,51 @@ TEST_F(ViewFixture, EscapeKeepsTheOldValueEnterStoresIt)
     EXPECT_EQ(returns, 1);
     m_values.UstawStrone(m_view->Strona());
     EXPECT_EQ(FromWin1250(m_values.Wartosc(name)), QStringLiteral("Kraków"));
+}
+
+// The one-line editor underlines a misspelt word in the fields of free text
+// and not in names, places and dates, though one box serves them all.
+TEST_F(ViewFixture, OneLineEditorChecksOnlyFreeTextFields)
+{
+    TestSpellChecker checker;
+    if (!checker.ready())
+        GTEST_SKIP() << "no Polish Hunspell dictionary installed";
+    const std::pair<const char *, bool> cases[] = {
+        {"sp_przed", true}, {"nazwisko", false}, {"w", false}, {"sp_po", true}, {"ur_dnia", false},
+        {"szkola_w", false}, {"nie_otrzymal", true},
+    };
+    for (const auto &[name, checked] : cases) {
+        SCOPED_TRACE(name);
+        const int f = field(name);
+        ASSERT_GE(f, 0);
+        m_view->EdytujOd(f, 0);
+        ASSERT_TRUE(m_view->Edycja());
+        QLineEdit *line = m_view->Lista()->lineEdit();
+        ASSERT_NE(line, nullptr);
+        line->setText(QStringLiteral("wspułpracuje"));
+        EXPECT_EQ(ShowsSpellingUnderline(*line), checked);
+        line->setText(QStringLiteral("współpracuje"));
+        EXPECT_FALSE(ShowsSpellingUnderline(*line));
+        line->clear();
+        m_view->ZakonczEdycje();
+    }
+
+    // A stored typo is underlined as soon as its field opens.
+    SetValue(assessment()->values, "sp_po", "wspułpracuje");
+    m_view->EdytujOd(field("sp_po"), 0);
+    ASSERT_NE(m_view->Lista()->lineEdit(), nullptr);
+    EXPECT_TRUE(ShowsSpellingUnderline(*m_view->Lista()->lineEdit()));
+    m_view->ZakonczEdycje();
+
+    // A field opened as a list and switched to free text (F5) gets a new
+    // line, checked as well.
+    m_view->UstawZdarzenieListy([](int, TListaWyboru &list) { list = {{QStringLiteral("Szkoła Podstawowa"), 0}}; });
+    m_view->EdytujOd(field("sp_przed"), 0);
+    ASSERT_TRUE(m_view->TrybListy());
+    QTest::keyClick(m_view->Lista(), Qt::Key_F5);
+    ASSERT_NE(m_view->Lista()->lineEdit(), nullptr);
+    m_view->Lista()->lineEdit()->setText(QStringLiteral("wspułpracuje"));
+    EXPECT_TRUE(ShowsSpellingUnderline(*m_view->Lista()->lineEdit()));
 }
 
 TEST_F(ViewFixture, ConfirmingAnUnchangedYearStillFillsItsPartner)

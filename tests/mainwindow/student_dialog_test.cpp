@@ -1,6 +1,7 @@
 #include "ClassFixture.h"
 #include "MessageRecorder.h"
 #include "TempEnv.h"
+#include "TestSpellChecker.h"
 #include "MainWindowTestSupport.h"
 #include "WidgetTestApp.h"
 
@@ -10,6 +11,7 @@
 #include "group/GroupOperations.h"
 #include "mainwindow/students/BirthDateField.h"
 #include "mainwindow/students/DeclensionForm.h"
+#include "mainwindow/students/GroupDataForm.h"
 #include "mainwindow/students/StudentDataForm.h"
 #include "mainwindow/students/models/RememberedPlaces.h"
 #include "widgets/LetterList.h"
@@ -517,6 +519,46 @@ TEST_F(StudentDialogTest, DeclensionReplacesTheNameFormsAtOnce)
     // No forms yet: the first name typed is offered as the nominative.
     TPrzypadkiForm fresh(*student, QStringLiteral("Łucja"));
     EXPECT_EQ(fresh.caseEdit(0)->text(), QStringLiteral("Łucja"));
+}
+
+// Fields of free text underline a misspelt word; names, places, numbers and
+// codes are not checked.
+TEST_F(StudentDialogTest, OnlyFreeTextFieldsAreSpellChecked)
+{
+    TestSpellChecker checker;
+    if (!checker.ready())
+        GTEST_SKIP() << "no Polish Hunspell dictionary installed";
+    TDaneUczniaWDN dialog(*student, true, *group);
+    dialog.show();
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    const std::pair<PersonalField, bool> cases[] = {
+        {PdPoradnia, true}, {PdZrodloDanych, true}, {PdNazwisko, false}, {PdImie, false}, {PdDrugieImie, false},
+        {PdMiejsceUrodzenia, false}, {PdUlica, false}, {PdMiejscowosc, false}, {PdImieOjca, false},
+        {PdImieMatki, false}, {PdNrPolisy, false}, {PdNrLegitymacji, false},
+    };
+    for (const auto &[field, checked] : cases) {
+        SCOPED_TRACE(PersonalDataLabels()[std::size_t(field)].toStdString());
+        QLineEdit *line = edit(dialog, field) ? edit(dialog, field) : box(dialog, field)->lineEdit();
+        ASSERT_NE(line, nullptr);
+        // Its tab shown, so that the box has its size.
+        for (QWidget *w = line; w; w = w->parentWidget())
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        QCoreApplication::processEvents();
+        line->setText(QStringLiteral("wspułpracuje"));
+        EXPECT_EQ(ShowsSpellingUnderline(*line), checked);
+    }
+
+    // The group's name is the teacher's description; the assessor is a name.
+    TDaneGrupy groupData(*group);
+    groupData.show();
+    groupData.nameEdit()->setText(QStringLiteral("Klasa pierfsza"));
+    EXPECT_TRUE(ShowsSpellingUnderline(*groupData.nameEdit()));
+    groupData.nameEdit()->setText(QStringLiteral("Klasa pierwsza"));
+    EXPECT_FALSE(ShowsSpellingUnderline(*groupData.nameEdit()));
+    groupData.assessorEdit()->setText(QStringLiteral("Wspułpracujewska"));
+    EXPECT_FALSE(ShowsSpellingUnderline(*groupData.assessorEdit()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RubrikaTestSupport.h"
 #include "TempEnv.h"
+#include "TestSpellChecker.h"
 
 #include "core/FileIO.h"
 #include "rubrika/SchemeEdits.h"
@@ -347,6 +348,46 @@ TEST_F(EditorFormTest, LongSentencesAreShownWholeInTheElementTree)
     tree->resize(1400, 500);
     QCoreApplication::processEvents();
     EXPECT_LT(tree->visualItemRect(longNode).height(), narrow.height()) << "a wider tree needs fewer lines";
+}
+
+// In-place edits of requirements and recommendations underline a misspelt
+// word; names of stages and elements are not checked.
+TEST_F(EditorFormTest, InPlaceEditorsOfTextsAreSpellChecked)
+{
+    TestSpellChecker checker;
+    if (!checker.ready())
+        GTEST_SKIP() << "no Polish Hunspell dictionary installed";
+    form.resize(900, 600);
+    form.show();
+    ASSERT_TRUE(form.openFile(schemePath));
+    select(form.drzewoSch(), NodeKind::Element, polish());
+
+    struct Case
+    {
+        TSchemeTree *tree;
+        NodeKind kind;
+        const void *record;
+        bool checked;
+    };
+    const Case cases[] = {
+        {form.elementSch(), NodeKind::Requirement, polish()->requirements[0].get(), true},
+        {form.elementSch(), NodeKind::ParentsAdvice, polish()->expressions[0].get(), true},
+        {form.drzewoSch(), NodeKind::Stage, scheme().stages[0].get(), false},
+        {form.drzewoSch(), NodeKind::Element, scheme().elements[1].get(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        ASSERT_NE(select(c.tree, c.kind, c.record), nullptr);
+        form.editNode();
+        auto *editor = c.tree->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("Chętnie wspułpracuje"));
+        EXPECT_EQ(ShowsSpellingUnderline(*editor), c.checked);
+        editor->setText(QStringLiteral("Chętnie współpracuje"));
+        EXPECT_FALSE(ShowsSpellingUnderline(*editor));
+        c.tree->commitOpenEditor();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The reader refuses elements nested deeper than it allows: adding one

@@ -3,6 +3,8 @@
 
 #include "widgets/SpellCheckedEdit.h"
 #include "widgets/SpellHighlighter.h"
+#include "widgets/SpellCheckedLine.h"
+#include "widgets/ProgramSetup.h"
 
 #include "spelling/SpellChecker.h"
 #include "spelling/SpellingSetup.h"
@@ -11,6 +13,7 @@
 #include "WidgetTestApp.h"
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -166,4 +169,39 @@ TEST_F(SpellCheckedEditTest, Screenshots)
         QApplication::processEvents();
         menu.grab().save(folder + QStringLiteral("/spelling_menu.png"));
     });
+}
+
+// The same for a one-line box, with Qt's own entries in Polish as the
+// programs show them.
+TEST_F(SpellCheckedEditTest, OneLineScreenshots)
+{
+    const QString folder = qEnvironmentVariable("WERDANA_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "WERDANA_SHOT_DIR not set";
+    PrepareWindowProgram(WidgetTestApp());
+    QLineEdit line;
+    EnableSpellChecking(&line);
+    QFont font = line.font();
+    font.setPointSize(12);
+    line.setFont(font);
+    line.setText(QStringLiteral("Poradnia psychologiczno-pedagogiczna, która wspułpracuje ze szkołą"));
+    line.resize(520, line.sizeHint().height());
+    ASSERT_TRUE(ShowActive(line));
+    line.setCursorPosition(0);
+    line.grab().save(folder + QStringLiteral("/spelling_line.png"));
+    const int at = int(line.text().indexOf(QStringLiteral("wspułpracuje"))) + 2;
+    line.setCursorPosition(at);
+    const QPoint pos = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        seen = true;
+        QApplication::processEvents();
+        menu->grab().save(folder + QStringLiteral("/spelling_line_menu.png"));
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, line.mapToGlobal(pos));
+    QApplication::sendEvent(&line, &event);
+    EXPECT_TRUE(seen);
 }

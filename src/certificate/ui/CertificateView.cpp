@@ -2,9 +2,11 @@
 
 #include "certificate/ui/CertificateRuler.h"
 
+#include "certificate/SpellCheckedFields.h"
 #include "core/Win1250.h"
 
 #include "widgets/SpellCheckedEdit.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -655,8 +657,7 @@ void TOMDokument::OtworzListe(int index, const TDokPole &pole, const QString &te
 
     m_combo->clear();
     m_combo->setEditable(!m_trybListy);
-    if (m_combo->lineEdit())
-        m_combo->lineEdit()->installEventFilter(this);
+    PrzygotujLinie(pole.nazwa);
     for (const TWpisListy &w : m_wpisy)
         m_combo->addItem(w.Tekst, w.Kod);
     if (m_trybListy) {
@@ -801,10 +802,23 @@ void TOMDokument::PrzelaczNaWolnyTekst()
     m_combo->setEditable(true);
     m_combo->setCurrentIndex(-1);
     m_combo->setEditText(text);
-    if (m_combo->lineEdit()) {
-        m_combo->lineEdit()->installEventFilter(this);
+    const TDokStrona *strona = Strona();
+    const TDokPole *pole = strona ? strona->Pole(m_tagEdytora) : nullptr;
+    PrzygotujLinie(pole ? pole->nazwa : std::string());
+    if (m_combo->lineEdit())
         m_combo->lineEdit()->setFocus();
-    }
+}
+
+void TOMDokument::PrzygotujLinie(const std::string &nazwa)
+{
+    QLineEdit *line = m_combo->lineEdit();
+    if (!line)
+        return;
+    line->installEventFilter(this);
+    if (IsSpellCheckedField(nazwa))
+        EnableSpellChecking(line);
+    else
+        DisableSpellChecking(line);
 }
 
 void TOMDokument::PrzelaczNaListe()

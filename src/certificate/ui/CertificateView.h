@@ -193,6 +193,10 @@ private:
     void OtworzListe(int index, const TDokPole &pole, const QString &tekst, const QRect &obszar);
     void OtworzMemo(int index, const TDokPole &pole, const QString &tekst, const QRect &obszar);
     void PrzelaczNaWolnyTekst();
+    // The box's line (made anew whenever the box becomes editable) serves
+    // every one-line field in turn: its keys come here, and it is
+    // spell-checked for the fields of free text.
+    void PrzygotujLinie(const std::string &nazwa);
     void PrzelaczNaListe();
     bool KlawiszListy(QKeyEvent *event);
     bool KlawiszMemo(QKeyEvent *event);

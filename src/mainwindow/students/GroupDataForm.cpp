@@ -1,6 +1,7 @@
 #include "mainwindow/students/GroupDataForm.h"
 
 #include "widgets/DialogHelpers.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include "mainwindow/students/EnterMovesOn.h"
 
@@ -26,6 +27,9 @@ TDaneGrupy::TDaneGrupy(const TWerdana &group, QWidget *parent) : QDialog(parent)
     m_name->setAccessibleName(QStringLiteral("Nazwa grupy"));
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
     m_name->selectAll();
+    // The group's name is the teacher's own description ("Klasa pierwsza b")
+    // and is checked; the assessor is a person's name and is not.
+    EnableSpellChecking(m_name);
     m_assessor = new QLineEdit(FromWin1250(group.assessor), this);
     m_assessor->setObjectName(QStringLiteral("Oceniajacy"));
     m_assessor->setAccessibleName(QStringLiteral("Oceniający"));

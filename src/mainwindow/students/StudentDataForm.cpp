@@ -339,8 +339,10 @@ void TDaneUczniaWDN::buildTabs()
     m_dataProtectionTab = formPage(QStringLiteral("Ochrona danych"), QStringLiteral("OchronaDanych"),
         {{entered, QStringLiteral("&Data wpisu:")}, {enteredBy, QStringLiteral("&Osoba wprowadzająca dane:")},
             {makeEdit(PdZrodloDanych, QStringLiteral("ZrodloDanych")), QStringLiteral("Źródło danych osobowych:")}});
-    // The one field of free text; names, places and numbers are not checked.
-    EnableSpellChecking(static_cast<QLineEdit *>(fieldControl(PdZrodloDanych)));
+    // The fields of free text: the counselling centre and the source of the
+    // data. Names, places, the street, dates, numbers and codes are not checked.
+    for (PersonalField field : {PdPoradnia, PdZrodloDanych})
+        EnableSpellChecking(static_cast<QLineEdit *>(fieldControl(field)));
 }
 
 // --- Opening -----------------------------------------------------------------------

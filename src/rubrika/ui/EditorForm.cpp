@@ -1,6 +1,7 @@
 #include "EditorForm.h"
 
 #include "widgets/ToolIcons.h"
+#include "SchemeTextDelegate.h"
 #include "TreeFill.h"
 #include "core/Messages.h"
 #include "core/Support.h"
@@ -11,7 +12,6 @@
 #include "widgets/AboutForm.h"
 #include "widgets/ExpressionDialog.h"
 #include "widgets/HelpWindow.h"
-#include "widgets/WrappingItemDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -234,7 +234,7 @@ void TEdytorSchematowForm::createCentralWidget()
     m_elementSch = new TSchemeTree(this);
     m_elementSch->setObjectName(QStringLiteral("ElementSch"));
     // Requirements and sentences are shown whole, in as many lines as needed.
-    new WrappingItemDelegate(m_elementSch);
+    new SchemeTextDelegate(m_elementSch);
     m_elementSch->setPlaceholderText(
         QStringLiteral("Zaznacz element schematu po lewej stronie, aby zobaczyć jego wymagania i wyrażenia oceniające."));
     m_drzewoSch->setPlaceholderText(QStringLiteral("Utwórz nowy schemat (Ctrl+N) albo otwórz istniejący (Ctrl+O)."));
