@@ -25,6 +25,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 using namespace werdana;
 
@@ -83,6 +84,20 @@ protected:
         pdf.DodajStrone(view()->Rysownik(), page, full);
         pdf.Zakoncz();
         return path;
+    }
+
+    // A serial printing wizard for the whole group, set to print into pdf
+    // and standing on its last page, as when the teacher is about to print.
+    std::unique_ptr<SerialPrintWizard> wizardOnLastPage(const QString &pdf)
+    {
+        auto wizard = std::make_unique<SerialPrintWizard>(true, *view()->Dokument(), m_tab->templateFolder(),
+            m_tab->positions(), m_document, nullptr);
+        wizard->toPdf()->setChecked(true);
+        wizard->pdfFile()->setText(pdf);
+        wizard->show();
+        while (wizard->currentId() != wizard->pageIds().last())
+            wizard->next();
+        return wizard;
     }
 
     // Where a word of the reference lands on the printed page, moved by the
@@ -226,14 +241,9 @@ TEST_F(PrintingTest, OverflowingStudentsAreListedAndTheTeacherCanGoBack)
     EXPECT_TRUE(serial.Przepelnione(job).empty());
 
     // The wizard lists her and, answered "No", stays open and prints nothing.
-    SerialPrintWizard wizard(true, *view()->Dokument(), m_tab->templateFolder(), m_tab->positions(), m_document,
-        nullptr);
-    wizard.toPdf()->setChecked(true);
     const QString pdf = m_dir.filePath(QStringLiteral("seria.pdf"));
-    wizard.pdfFile()->setText(pdf);
-    wizard.show();
-    while (wizard.currentId() != wizard.pageIds().last())
-        wizard.next();
+    const std::unique_ptr<SerialPrintWizard> shown = wizardOnLastPage(pdf);
+    SerialPrintWizard &wizard = *shown;
     MessageRecorder messages;
     messages.answers.push_back(MessageResult::No);
     wizard.button(QWizard::FinishButton)->click();
@@ -263,14 +273,9 @@ TEST_F(PrintingTest, StudentsWithUnknownWordsAreListedBeforePrinting)
     auto *data = StudentCertificateData(*girl(), assessment()->Numer, true);
     SetValue(data->values, "obow_edukacyjne", group_fixture::w("Zosia chętnie wspułpracuje w grupie."));
 
-    SerialPrintWizard wizard(true, *view()->Dokument(), m_tab->templateFolder(), m_tab->positions(), m_document,
-        nullptr);
-    wizard.toPdf()->setChecked(true);
     const QString pdf = m_dir.filePath(QStringLiteral("seria.pdf"));
-    wizard.pdfFile()->setText(pdf);
-    wizard.show();
-    while (wizard.currentId() != wizard.pageIds().last())
-        wizard.next();
+    const std::unique_ptr<SerialPrintWizard> shown = wizardOnLastPage(pdf);
+    SerialPrintWizard &wizard = *shown;
     MessageRecorder messages;
     messages.answers.push_back(MessageResult::No);
     wizard.button(QWizard::FinishButton)->click();
