@@ -11,8 +11,6 @@
 
 #include <QGuiApplication>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,13 +19,6 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::InitFuzzEnvironment();
-    // Layouts measure text in whatever font families the inputs name, and
-    // fontconfig caches what it finds for each of them for the life of the
-    // process; Qt never releases those caches. Released at exit, after the
-    // application (registered before it, so run after its destructor) and
-    // before the leak check, so that a long run ends clean and a real leak
-    // of the reader stands out.
-    std::atexit([] { FcFini(); });
     static int argc = 1;
     static char name[] = "report_project_fuzzer";
     static char *argv[] = {name, nullptr};
