@@ -22,7 +22,9 @@ TEST(SummaryInMainWindow, PlaceAndFrameComeBackInTheNextWindow)
     MainWindowEnv env;
     {
         MainWindow window;
-        ASSERT_EQ(window.tabs()->widget(MainWindow::TabZestawienie), &window.summaryTab());
+        // Made when first asked for, then the tab's page.
+        SummaryTab *tab = &window.summaryTab();
+        ASSERT_EQ(window.tabs()->widget(MainWindow::TabZestawienie), tab);
         EXPECT_EQ(window.summaryTab().reportArea(), (std::array<double, 4>{20, 20, 190, 277}));
         EXPECT_FALSE(window.summaryTab().frame());
         window.summaryTab().setReportArea({25.5, 30, 180, 250});
