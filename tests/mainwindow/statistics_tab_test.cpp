@@ -225,3 +225,24 @@ TEST(StatisticsTabPictures, ExampleClassAtCommonScreenSizes)
         EXPECT_TRUE(window.grab().save(QStringLiteral("%1/statystyka_%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
     }
 }
+
+// The splitters of a tab the teacher has not opened have no size yet: the
+// sizes given are kept as given, not read back squeezed, and a first show
+// lays the panes out with them.
+TEST(StatisticsTabSizes, SizesGivenBeforeTheFirstShowAreKeptAndUsed)
+{
+    MainWindowEnv env;
+    GroupDocument doc;
+    StatisticsTab tab(doc);
+    tab.setTreeWidth(150);
+    tab.setInfoHeight(72);
+    EXPECT_EQ(tab.treeWidth(), 150);
+    EXPECT_EQ(tab.infoHeight(), 72);
+
+    tab.resize(1000, 600);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    QTRY_COMPARE(tab.findChild<QTreeView *>()->width(), 150);
+    EXPECT_EQ(tab.treeWidth(), 150);
+    EXPECT_EQ(tab.infoHeight(), 72);
+}

@@ -6,6 +6,7 @@
 #include "mainwindow/statistics/StatisticsHint.h"
 #include "mainwindow/statistics/models/ReadOnlyTreeModel.h"
 #include "mainwindow/statistics/models/StatisticsModel.h"
+#include "mainwindow/SplitterSizes.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -56,11 +57,13 @@ StatisticsTab::StatisticsTab(GroupDocument &document, QWidget *parent)
     m_rightSplit->addWidget(m_info);
     m_rightSplit->setStretchFactor(0, 1);
     m_rightSplit->setStretchFactor(1, 0);
+    m_infoSize = new SplitterSizes(m_rightSplit, 0);
 
     m_split->addWidget(m_tree);
     m_split->addWidget(m_rightSplit);
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
+    m_treeSize = new SplitterSizes(m_split, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_split);
@@ -96,24 +99,22 @@ StatisticsTab::~StatisticsTab() = default;
 
 int StatisticsTab::treeWidth() const
 {
-    return m_split->sizes().value(0);
+    return m_treeSize->size(0);
 }
 
 void StatisticsTab::setTreeWidth(int width)
 {
-    const int total = std::max(m_split->width(), width + 200);
-    m_split->setSizes({width, total - width});
+    m_treeSize->setSize(0, width);
 }
 
 int StatisticsTab::infoHeight() const
 {
-    return m_rightSplit->sizes().value(1);
+    return m_infoSize->size(1);
 }
 
 void StatisticsTab::setInfoHeight(int height)
 {
-    const int total = std::max(m_rightSplit->height(), height + 100);
-    m_rightSplit->setSizes({total - height, height});
+    m_infoSize->setSize(1, height);
 }
 
 int StatisticsTab::studentColumnWidth() const

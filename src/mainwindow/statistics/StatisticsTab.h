@@ -9,6 +9,8 @@ class QTreeView;
 
 namespace werdana {
 
+class SplitterSizes;
+
 class GroupDocument;
 class ReadOnlyTreeModel;
 class SchemeTreeModel;
@@ -72,6 +74,10 @@ private:
     StatisticsModel *m_model;
     QSplitter *m_split;
     QSplitter *m_rightSplit;
+    // Handed to the splitters once they show at their real size: a tab not
+    // yet shown has none, and sizes read from it then would be squeezed.
+    SplitterSizes *m_treeSize;
+    SplitterSizes *m_infoSize;
     QTreeView *m_tree;
     StatisticsGridView *m_grid;
     QPlainTextEdit *m_info;
