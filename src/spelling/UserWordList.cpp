@@ -33,7 +33,9 @@ void UserWordList::load()
     QFile file(m_path);
     if (m_path.isEmpty() || file.size() > MaxUserListSize || !file.open(QIODevice::ReadOnly))
         return;
-    const QString text = QString::fromUtf8(file.read(MaxUserListSize));
+    // read(limit) would first allocate the whole limit; readAll() takes what
+    // the file holds, and the size was checked above.
+    const QString text = QString::fromUtf8(file.readAll().left(MaxUserListSize));
     for (QStringView line : QStringView(text).split(u'\n')) {
         const QString word = line.trimmed().toString();
         if (!word.isEmpty() && !word.startsWith(u'#'))
