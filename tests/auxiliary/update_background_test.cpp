@@ -1,7 +1,7 @@
 #include "AuxiliaryTestApp.h"
 #include "LocalHttpServer.h"
 
-#include "auxiliary/models/TUpdateThread.h"
+#include "update/models/TUpdateThread.h"
 
 #include <QPointer>
 #include <QSignalSpy>

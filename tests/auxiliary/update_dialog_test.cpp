@@ -4,8 +4,8 @@
 #include "TempEnv.h"
 #include "TestSigningKey.h"
 
-#include "auxiliary/TUpdateForm.h"
-#include "auxiliary/models/InstallerLauncher.h"
+#include "update/TUpdateForm.h"
+#include "update/models/InstallerLauncher.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
 

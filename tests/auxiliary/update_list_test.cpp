@@ -1,5 +1,5 @@
-#include "auxiliary/models/UpdateList.h"
-#include "auxiliary/models/UpdateServer.h"
+#include "update/models/UpdateList.h"
+#include "update/models/UpdateServer.h"
 
 #include <gtest/gtest.h>
 

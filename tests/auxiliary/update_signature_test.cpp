@@ -1,6 +1,6 @@
 #include "TestSigningKey.h"
 
-#include "auxiliary/models/UpdateSignature.h"
+#include "update/models/UpdateSignature.h"
 
 #include <QFile>
 #include <QProcess>

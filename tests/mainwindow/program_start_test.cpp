@@ -7,7 +7,7 @@
 #include "MessageRecorder.h"
 
 #include "auxiliary/SplashScreen.h"
-#include "auxiliary/models/TUpdateThread.h"
+#include "update/models/TUpdateThread.h"
 #include "group/GroupDocument.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"

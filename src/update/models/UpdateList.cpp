@@ -1,4 +1,4 @@
-#include "auxiliary/models/UpdateList.h"
+#include "update/models/UpdateList.h"
 
 #include "core/Support.h"
 

@@ -1,6 +1,6 @@
-#include "auxiliary/models/TUpdateThread.h"
+#include "update/models/TUpdateThread.h"
 
-#include "auxiliary/models/UpdateList.h"
+#include "update/models/UpdateList.h"
 
 #include <QNetworkReply>
 

@@ -1,4 +1,4 @@
-#include "auxiliary/models/InstallerLauncher.h"
+#include "update/models/InstallerLauncher.h"
 
 #include <QProcess>
 #include <QRegularExpression>

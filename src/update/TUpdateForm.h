@@ -5,7 +5,7 @@
 // and hands the verified package to the software installer. The dialog's
 // result is 1 when the package was handed over (the main window then closes).
 
-#include "auxiliary/models/UpdateSession.h"
+#include "update/models/UpdateSession.h"
 
 #include <QDialog>
 

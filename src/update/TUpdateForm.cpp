@@ -1,6 +1,6 @@
-#include "auxiliary/TUpdateForm.h"
+#include "update/TUpdateForm.h"
 
-#include "auxiliary/models/InstallerLauncher.h"
+#include "update/models/InstallerLauncher.h"
 #include "core/Config.h"
 #include "core/Messages.h"
 #include "core/Support.h"

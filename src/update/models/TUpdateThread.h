@@ -6,7 +6,7 @@
 // object itself lives in the window's thread and only reacts to the finished
 // reply; it deletes itself when done.
 
-#include "auxiliary/models/UpdateServer.h"
+#include "update/models/UpdateServer.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -6,7 +6,7 @@
 // it responsive by waiting for each transfer in a local event loop. The
 // window shows what the signals tell and answers the question.
 
-#include "auxiliary/models/UpdateServer.h"
+#include "update/models/UpdateServer.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "auxiliary/models/UpdateSession.h"
+#include "update/models/UpdateSession.h"
 
-#include "auxiliary/models/InstallerLauncher.h"
-#include "auxiliary/models/UpdateList.h"
-#include "auxiliary/models/UpdateSignature.h"
+#include "update/models/InstallerLauncher.h"
+#include "update/models/UpdateList.h"
+#include "update/models/UpdateSignature.h"
 #include "core/Support.h"
 
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "auxiliary/models/UpdateServer.h"
+#include "update/models/UpdateServer.h"
 
 namespace werdana {
 

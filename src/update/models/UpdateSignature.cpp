@@ -1,4 +1,4 @@
-#include "auxiliary/models/UpdateSignature.h"
+#include "update/models/UpdateSignature.h"
 
 #include <QFile>
 
