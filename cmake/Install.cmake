@@ -9,6 +9,12 @@ foreach(program werdana rubrika werdana-cli)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+# The update module, where werdana looks for it: ../lib/werdana/modules from
+# its folder (UpdateModulePaths). Not in lib/werdana itself: the package would
+# then run ldconfig for it, as for a shared library.
+if(TARGET werdana_update_module)
+  install(TARGETS werdana_update_module LIBRARY DESTINATION lib/werdana/modules)
+endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ship/ DESTINATION ${WERDANA_INSTALL_DATADIR})
 

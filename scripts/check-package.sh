@@ -30,8 +30,12 @@ grep -q '^ Package: werdana$' "$SCRATCH/info" || fail "wrong package name"
 grep -q '^ Depends: .*libqt6widgets6' "$SCRATCH/info" || fail "library dependencies missing: $(grep Depends "$SCRATCH/info")"
 grep -q '^ Depends: .*fonts-liberation2' "$SCRATCH/info" || fail "font dependency missing"
 grep -q "^ Depends: .*hunspell-pl" "$SCRATCH/info" || fail "dictionary dependency missing"
+# The update module's own libraries.
+grep -q '^ Depends: .*libqt6network6' "$SCRATCH/info" || fail "the update module's QtNetwork dependency is missing"
+grep -q '^ Depends: .*libssl3' "$SCRATCH/info" || fail "the update module's libcrypto dependency is missing"
 dpkg-deb --contents "$DEB" >"$SCRATCH/contents"
-for f in ./usr/bin/werdana ./usr/bin/rubrika ./usr/bin/werdana-cli ./usr/share/werdana/wyrazy.txt \
+for f in ./usr/bin/werdana ./usr/bin/rubrika ./usr/bin/werdana-cli ./usr/lib/werdana/modules/werdana-update.so \
+  ./usr/share/werdana/wyrazy.txt \
   ./usr/share/applications/pl.velmor.Werdana.desktop ./usr/share/applications/pl.velmor.Rubrika.desktop \
   ./usr/share/mime/packages/werdana.xml ./usr/share/metainfo/pl.velmor.Werdana.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/werdana.svg ./usr/share/icons/hicolor/16x16/apps/werdana.png \
@@ -39,7 +43,7 @@ for f in ./usr/bin/werdana ./usr/bin/rubrika ./usr/bin/werdana-cli ./usr/share/w
   "./usr/share/werdana/examples/Przykładowa klasa 2b.wdn" ./usr/share/doc/werdana/copyright; do
   grep -qF " $f" "$SCRATCH/contents" || fail "the package lacks $f"
 done
-if grep -E ' \./usr/(lib|include)/|/bin/.*_tests?$' "$SCRATCH/contents"; then
+if grep -E ' \./usr/(lib|include)/|/bin/.*_tests?$' "$SCRATCH/contents" | grep -vE ' \./usr/lib/(werdana/(modules/(werdana-update\.so)?)?)?$'; then
   fail "the package holds files that do not belong to the programs"
 fi
 
@@ -56,6 +60,11 @@ ASSESSMENT="$("$CLI" dump "$EXAMPLE" | grep -o '"assessments": *\[ *{ *"numer": 
 "$CLI" render "$EXAMPLE" --assessment "${ASSESSMENT:-1}" --all --out "$SCRATCH/klasa.pdf" 2>"$SCRATCH/render.log" \
   || { cat "$SCRATCH/render.log" >&2; fail "rendering the example class from the unpacked package failed"; }
 head -c 5 "$SCRATCH/klasa.pdf" | grep -q '%PDF-' || fail "the render wrote no PDF"
+# werdana finds its update module at ../lib/werdana/modules; every library it needs is there.
+if ldd "$ROOT/usr/lib/werdana/modules/werdana-update.so" | grep -q 'not found'; then
+  ldd "$ROOT/usr/lib/werdana/modules/werdana-update.so" >&2
+  fail "the update module needs libraries that are not installed"
+fi
 echo "unpacked werdana-cli: --help and render of the example class work"
 
 SHARE="$ROOT/usr/share"

@@ -7,9 +7,8 @@
 #include "group/GroupDocument.h"
 #include "auxiliary/ConfigChanges.h"
 #include "auxiliary/KonfiguracjaForm.h"
-#include "update/TUpdateForm.h"
 #include "auxiliary/TipOfTheDay.h"
-#include "update/models/TUpdateThread.h"
+#include "auxiliary/UpdateModule.h"
 #include "certificate/ui/CertificateView.h"
 #include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/grading/AssessmentPanel.h"
@@ -614,18 +613,25 @@ MainWindowLayout MainWindow::currentLayout() const
 
 void MainWindow::downloadUpdate()
 {
-    if (TUpdateForm::Run(this) == 1)
+    const UpdateModuleApi *module = LoadUpdateModule();
+    if (!module) {
+        ShowMessage(UpdateModuleMissingText(), QStringLiteral("Błąd"), MessageKind::Warning);
+        return;
+    }
+    if (module->runDialog(ProgramUpdateSettings(), this) == 1)
         close();
 }
 
 void MainWindow::startUpdateCheck()
 {
-    auto *check = new TUpdateThread({Cfg().serwerAktualizacji, Cfg().podkatalogAktualizacji}, FileVersion(), this);
-    connect(check, &TUpdateThread::updateFound, this, [this] {
-        statusBar()->showMessage(TUpdateThread::FoundText());
-        ShowMessage(TUpdateThread::FoundText(), QStringLiteral("Informacja"), MessageKind::Information);
-    });
-    check->start();
+    // The quiet check never speaks of its own failures, a missing module included.
+    if (const UpdateModuleApi *module = LoadUpdateModule()) {
+        module->startQuietCheck({Cfg().serwerAktualizacji, Cfg().podkatalogAktualizacji}, FileVersion(), this,
+            [this] {
+                statusBar()->showMessage(UpdateFoundText());
+                ShowMessage(UpdateFoundText(), QStringLiteral("Informacja"), MessageKind::Information);
+            });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,9 +1,7 @@
 #include "update/TUpdateForm.h"
 
 #include "update/models/InstallerLauncher.h"
-#include "core/Config.h"
 #include "core/Messages.h"
-#include "core/Support.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -121,17 +119,10 @@ TUpdateForm::TUpdateForm(const UpdateSessionSettings &settings, InstallerLaunche
 
 TUpdateForm::~TUpdateForm() = default;
 
-UpdateSessionSettings TUpdateForm::ProgramSettings()
-{
-    const ConfigVariables &settings = Cfg();
-    return {{settings.serwerAktualizacji, settings.podkatalogAktualizacji}, FileVersion(),
-        settings.kluczAktualizacji, TempFolder()};
-}
-
-int TUpdateForm::Run(QWidget *owner)
+int TUpdateForm::Run(const UpdateSessionSettings &settings, QWidget *owner)
 {
     XdgOpenLauncher launcher;
-    TUpdateForm form(ProgramSettings(), launcher, owner);
+    TUpdateForm form(settings, launcher, owner);
     return form.exec();
 }
 

@@ -28,10 +28,8 @@ public:
     TUpdateForm(const UpdateSessionSettings &settings, InstallerLauncher &launcher, QWidget *owner = nullptr);
     ~TUpdateForm() override;
 
-    // The settings of the running program.
-    static UpdateSessionSettings ProgramSettings();
     // The dialog of the main program, with the desktop's installer; its result.
-    static int Run(QWidget *owner);
+    static int Run(const UpdateSessionSettings &settings, QWidget *owner);
 
     QPushButton *downloadButton() const { return m_download; }
     QPushButton *cancelButton() const { return m_cancel; }

@@ -7,7 +7,7 @@
 #include "MessageRecorder.h"
 
 #include "auxiliary/SplashScreen.h"
-#include "update/models/TUpdateThread.h"
+#include "auxiliary/UpdateModule.h"
 #include "group/GroupDocument.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
@@ -122,9 +122,9 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
     EXPECT_EQ(server.requests.size(), c.requests);
     if (c.requests > 0) {
         ASSERT_EQ(recorder->shown.size(), 1);
-        EXPECT_EQ(recorder->shown[0].text, TUpdateThread::FoundText());
+        EXPECT_EQ(recorder->shown[0].text, UpdateFoundText());
         EXPECT_EQ(recorder->shown[0].caption, QStringLiteral("Informacja"));
-        EXPECT_EQ(statusText, TUpdateThread::FoundText());
+        EXPECT_EQ(statusText, UpdateFoundText());
     } else {
         EXPECT_TRUE(recorder->shown.isEmpty());
     }

@@ -6,12 +6,6 @@
 
 namespace werdana {
 
-QString TUpdateThread::FoundText()
-{
-    return QStringLiteral(
-        "Ukazała się aktualizacja programu. Aby ją zainstalować, kliknij Pomoc | Pobierz aktualizację.");
-}
-
 TUpdateThread::TUpdateThread(UpdateServer server, QString programVersion, QObject *parent)
     : QObject(parent), m_server(std::move(server)), m_version(std::move(programVersion))
 {

@@ -18,9 +18,6 @@ class TUpdateThread : public QObject
     Q_OBJECT
 
 public:
-    // The text of the status bar and the box when an update is found.
-    static QString FoundText();
-
     TUpdateThread(UpdateServer server, QString programVersion, QObject *parent = nullptr);
 
     // Sends the one request; with no server set it only ends.

@@ -1,7 +1,5 @@
 #include "update/models/UpdateList.h"
 
-#include "core/Support.h"
-
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -55,7 +53,9 @@ bool WersjaZTekstu(const QString &text, UpdateVersion &version)
 
 QString UpdateVersionKey(const QString &fileVersion)
 {
-    return NameWithoutExtension(fileVersion);
+    // The version without its build number: "2.1.0.17" is listed as "2.1.0".
+    const qsizetype dot = fileVersion.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileVersion.left(dot);
 }
 
 QStringList UpdateListLines(const QByteArray &data)

@@ -1,5 +1,8 @@
 #include "update/models/UpdateServer.h"
 
+#include <QNetworkRequest>
+#include <QUrl>
+
 namespace werdana {
 
 QString UpdateServer::listAddress() const

@@ -3,9 +3,10 @@
 // Where the update list and the installers lie, and how every request to the
 // update server is made.
 
-#include <QNetworkRequest>
 #include <QString>
-#include <QUrl>
+
+class QNetworkRequest;
+class QUrl;
 
 namespace werdana {
 
@@ -17,6 +18,15 @@ struct UpdateServer
     bool isSet() const { return !host.trimmed().isEmpty(); }
     QString listAddress() const;
     QString installerAddress(const QString &entry) const;
+};
+
+// What one run of the update dialog works with.
+struct UpdateSessionSettings
+{
+    UpdateServer server;
+    QString programVersion; // FileVersion()
+    QString publicKey;      // "Klucz aktualizacji"
+    QString downloadFolder; // TempFolder(), ending in '/'
 };
 
 // The client's own agent text extended with the program's name and version:

@@ -21,14 +21,6 @@ namespace werdana {
 
 class InstallerLauncher;
 
-struct UpdateSessionSettings
-{
-    UpdateServer server;
-    QString programVersion; // FileVersion()
-    QString publicKey;      // "Klucz aktualizacji"
-    QString downloadFolder; // TempFolder(), ending in '/'
-};
-
 class UpdateSession : public QObject
 {
     Q_OBJECT

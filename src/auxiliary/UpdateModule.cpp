@@ -1,0 +1,102 @@
+#include "auxiliary/UpdateModule.h"
+
+#include "core/Config.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <memory>
+#include <vector>
+
+namespace werdana {
+
+namespace {
+
+void HostLog(LogLevel level, const QString &text)
+{
+    Log(level, text);
+}
+
+MessageResult HostShowMessage(const QString &text, const QString &caption, MessageKind kind,
+    MessageButtons buttons, MessageResult defaultButton)
+{
+    return ShowMessage(text, caption, kind, buttons, defaultButton);
+}
+
+// The module's wait cursors nest like the program's own.
+std::vector<std::unique_ptr<WaitCursor>> &hostWaits()
+{
+    static std::vector<std::unique_ptr<WaitCursor>> waits;
+    return waits;
+}
+
+void HostBeginWait()
+{
+    hostWaits().push_back(std::make_unique<WaitCursor>());
+}
+
+void HostEndWait()
+{
+    if (!hostWaits().empty())
+        hostWaits().pop_back();
+}
+
+} // namespace
+
+const UpdateModuleApi *LoadUpdateModuleFrom(const QStringList &paths)
+{
+    static const UpdateHost host {&HostLog, &HostShowMessage, &HostBeginWait, &HostEndWait};
+    for (const QString &path : paths) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        // Never unloaded: the checks' objects and the dialog's code live in it.
+        QLibrary library(path);
+        const auto entry = reinterpret_cast<UpdateModuleEntry>(library.resolve(UpdateModuleEntryName));
+        if (!entry) {
+            Log(LogLevel::Error, QStringLiteral("Moduł aktualizacji: ") + library.errorString());
+            return nullptr;
+        }
+        if (const UpdateModuleApi *api = entry(UpdateModuleVersion, &host))
+            return api;
+        Log(LogLevel::Error, QStringLiteral("Moduł aktualizacji nie pasuje do tej wersji programu: ") + path);
+        return nullptr;
+    }
+    Log(LogLevel::Error, QStringLiteral("Brak modułu aktualizacji: ") + paths.join(QStringLiteral(", ")));
+    return nullptr;
+}
+
+QString UpdateFoundText()
+{
+    return QStringLiteral(
+        "Ukazała się aktualizacja programu. Aby ją zainstalować, kliknij Pomoc | Pobierz aktualizację.");
+}
+
+QString UpdateModuleMissingText()
+{
+    return QStringLiteral("Nie można pobrać aktualizacji: brak modułu aktualizacji programu (%1). "
+                          "Zainstaluj program ponownie.")
+        .arg(QLatin1String(UpdateModuleFileName));
+}
+
+QStringList UpdateModulePaths(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    return {QDir::cleanPath(folder.filePath(QLatin1String(UpdateModuleFileName))),
+        QDir::cleanPath(folder.filePath(QStringLiteral("../lib/werdana/modules/") + QLatin1String(UpdateModuleFileName)))};
+}
+
+UpdateSessionSettings ProgramUpdateSettings()
+{
+    const ConfigVariables &settings = Cfg();
+    return {{settings.serwerAktualizacji, settings.podkatalogAktualizacji}, FileVersion(),
+        settings.kluczAktualizacji, TempFolder()};
+}
+
+const UpdateModuleApi *LoadUpdateModule()
+{
+    static const UpdateModuleApi *const api = LoadUpdateModuleFrom(UpdateModulePaths(ProgramFolder()));
+    return api;
+}
+
+} // namespace werdana
