@@ -82,8 +82,9 @@ QString UpdateModuleMissingText()
 QStringList UpdateModulePaths(const QString &programFolder)
 {
     const QDir folder(programFolder);
-    return {QDir::cleanPath(folder.filePath(QLatin1String(UpdateModuleFileName))),
-        QDir::cleanPath(folder.filePath(QStringLiteral("../lib/werdana/modules/") + QLatin1String(UpdateModuleFileName)))};
+    const QString name = QLatin1String(UpdateModuleFileName);
+    return {QDir::cleanPath(folder.filePath(name)),
+        QDir::cleanPath(folder.filePath(QStringLiteral("../lib/werdana/modules/") + name))};
 }
 
 UpdateSessionSettings ProgramUpdateSettings()
