@@ -14,18 +14,28 @@
 #include <QTcpSocket>
 
 #include <memory>
+#include <utility>
 
 class LocalHttpServer
 {
 public:
     struct Response
     {
-        int status = 200;
-        QByteArray reason = "OK";
+        // Written {status, reason, body} and so on; the fields left out keep
+        // their defaults (a constructor, so that no compiler warns of them).
+        Response(int status = 200, QByteArray reason = "OK", QByteArray body = {},
+            QList<QPair<QByteArray, QByteArray>> headers = {}, bool sendLength = true, qsizetype stallAfter = -1)
+            : status(status), reason(std::move(reason)), body(std::move(body)), headers(std::move(headers)),
+              sendLength(sendLength), stallAfter(stallAfter)
+        {
+        }
+
+        int status;
+        QByteArray reason;
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
-        bool sendLength = true;   // Content-Length (also on HEAD)
-        qsizetype stallAfter = -1; // >= 0: send this much of the body, then nothing more
+        bool sendLength;      // Content-Length (also on HEAD)
+        qsizetype stallAfter; // >= 0: send this much of the body, then nothing more
     };
     struct Request
     {
