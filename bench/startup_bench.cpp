@@ -1,9 +1,10 @@
 // The start of werdana with the example class until its main window has
 // painted, next to the start of a bare QMainWindow program. Each iteration
 // starts a fresh process, so loading the libraries, the fonts and the
-// settings is counted as a teacher waits for it. The two started programs
+// settings is counted as a teacher waits for it. The started programs
 // (startup/) lie beside this one: werdana linked and started as its own
-// main() does, and a QMainWindow program linked with Qt Widgets alone.
+// main() does, a QMainWindow program linked with Qt Widgets alone, and a
+// Qt Widgets program whose first screen carries as much text as werdana's.
 
 #include "BenchMain.h"
 
@@ -41,6 +42,12 @@ void BM_StartBareMainWindow(benchmark::State &state)
     startProcess(state, QStringLiteral("start_bare_window"));
 }
 BENCHMARK(BM_StartBareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_StartTextWindow(benchmark::State &state)
+{
+    startProcess(state, QStringLiteral("start_text_window"));
+}
+BENCHMARK(BM_StartTextWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 void BM_StartWerdanaWithExampleClass(benchmark::State &state)
 {
