@@ -163,11 +163,20 @@ void MainWindow::buildViews()
     m_reports = new ReportSystem(this);
     m_groupPrint = new GroupPrintCommands(*m_document, m_reports->engine(), this);
 
-    m_gradeSheetTab = new GradeSheetTab(*m_document, *m_reports, m_tabs);
-    m_sheetChooser = std::make_unique<TWybierzUczniow>(this);
-    m_gradeSheetTab->setStudentChooser(m_sheetChooser.get());
-    setTabPage(TabArkusz, m_gradeSheetTab);
     m_personalData = new PersonalDataReport(*m_document, *m_reports, this);
+}
+
+GradeSheetTab &MainWindow::gradeSheetTab()
+{
+    if (!m_gradeSheetTab) {
+        m_gradeSheetTab = new GradeSheetTab(*m_document, *m_reports, m_tabs);
+        m_sheetChooser = std::make_unique<TWybierzUczniow>(this);
+        m_gradeSheetTab->setStudentChooser(m_sheetChooser.get());
+        if (m_fileMenu)
+            m_fileMenu->insertAction(m_serialPrintPlace, m_gradeSheetTab->serialPrintAction());
+        setTabPage(TabArkusz, m_gradeSheetTab);
+    }
+    return *m_gradeSheetTab;
 }
 
 StatisticsTab &MainWindow::statisticsTab()
@@ -205,6 +214,8 @@ void MainWindow::connectViews()
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == TabSwiadectwo)
             finishStart();
+        else if (index == TabArkusz)
+            gradeSheetTab();
         else if (index == TabZestawienie)
             summaryTab();
         else if (index == TabStatystyka)
@@ -212,7 +223,8 @@ void MainWindow::connectViews()
     });
 
     m_fileCommands->commitPendingEdits = [this] {
-        m_gradeSheetTab->commitEdits();
+        if (m_gradeSheetTab)
+            m_gradeSheetTab->commitEdits();
         if (m_summaryTab)
             m_summaryTab->commitReportText();
         m_gradingTab->commitOpenEditor();
@@ -252,7 +264,7 @@ void MainWindow::finishStart()
     m_spelling->startLoading();
     certificateTab().loadTemplate();
     m_reports->openStartupProjects();
-    m_gradeSheetTab->projectsOpened();
+    gradeSheetTab().projectsOpened();
     if (m_summaryTab)
         m_summaryTab->updateEnabling();
 }
@@ -279,8 +291,9 @@ void MainWindow::buildCertificateTab()
     // Serial printing of certificates belongs to the certificate tab; "&Plik"
     // shows the duplex command as it is, and the first-pages command under a
     // caption of its own (its letter R is free there).
+    QAction *serialPlace = m_gradeSheetTab ? m_gradeSheetTab->serialPrintAction() : m_serialPrintPlace;
     if (QAction *duplex = m_certificateTab->action(QStringLiteral("DrukujSeryjnieDuplex")))
-        m_fileMenu->insertAction(m_gradeSheetTab->serialPrintAction(), duplex);
+        m_fileMenu->insertAction(serialPlace, duplex);
     if (QAction *firstPages = m_certificateTab->action(QStringLiteral("DrukujSeryjniePierwszeStrony"))) {
         auto *entry = new QAction(QStringLiteral("D&rukuj seryjnie pierwsze strony świadectw..."), this);
         entry->setObjectName(firstPages->objectName());
@@ -289,7 +302,7 @@ void MainWindow::buildCertificateTab()
         entry->setEnabled(firstPages->isEnabled());
         connect(firstPages, &QAction::enabledChanged, entry, &QAction::setEnabled);
         connect(entry, &QAction::triggered, firstPages, &QAction::trigger);
-        m_fileMenu->insertAction(m_gradeSheetTab->serialPrintAction(), entry);
+        m_fileMenu->insertAction(serialPlace, entry);
     }
     // Copying the texts for the e-register sits with the filling commands.
     for (QMenu *menu : m_certificateTab->menuBar()->findChildren<QMenu *>())
@@ -305,8 +318,8 @@ bool MainWindow::event(QEvent *event)
 {
     // What the first paint does not need comes after it, so that the teacher
     // sees the window sooner: the certificate tab with its template, the
-    // report projects and the dictionary, then the first-start questions and
-    // the update check.
+    // report projects, the grade-sheet tab and the dictionary, then the
+    // first-start questions and the update check.
     if (event->type() == QEvent::Paint && !m_firstPainted) {
         m_firstPainted = true;
         QTimer::singleShot(0, this, [this] {
@@ -367,9 +380,8 @@ void MainWindow::buildMenus()
     m_fileMenu->addActions({a.PlikNowy, a.PlikOtworz, a.OtworzZDyskietki, a.PlikZapisz, a.PlikZapiszJako,
         a.ZapiszNaDyskietke, a.WyslijMailem, a.PlikZamknij});
     m_fileMenu->addSeparator();
-    // The certificate tab's serial printing goes here, before the grade
-    // sheets', when the tab is made.
-    m_fileMenu->addAction(m_gradeSheetTab->serialPrintAction());
+    // The serial printing of the certificate tab and then of the grade-sheet
+    // tab goes here, when each tab is made.
     m_serialPrintPlace = m_fileMenu->addSeparator();
     QMenu *import = m_fileMenu->addMenu(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("MenuImport"));

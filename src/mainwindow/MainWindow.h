@@ -66,7 +66,8 @@ public:
     // the window's first paint (see finishStart).
     CertificateTab &certificateTab();
     GradingTab &gradingTab() const { return *m_gradingTab; }
-    GradeSheetTab &gradeSheetTab() const { return *m_gradeSheetTab; }
+    // Made after the first paint, or when first asked for.
+    GradeSheetTab &gradeSheetTab();
     PersonalDataReport &personalDataReport() const { return *m_personalData; }
     // Made when first opened (or asked for here).
     StatisticsTab &statisticsTab();
@@ -100,9 +101,9 @@ public:
     std::function<void()> onFirstShown;
 
     // Makes what the window needs only after its first paint: the
-    // certificate tab with its template, the report projects and the
-    // dictionary (once; the first paint calls it, so does whatever needs the
-    // template before).
+    // certificate tab with its template, the report projects, the grade-sheet
+    // tab and the dictionary (once; the first paint calls it, so does
+    // whatever needs the template before).
     void finishStart();
 
     // "&Konfiguracja": the dialog, then what its changes need.

@@ -282,6 +282,7 @@ TEST_F(MainWindowViewsTest, TipsOfTheDayNameOnlyWhatTheProgramHas)
 {
     // The tabs made when first opened.
     window.certificateTab();
+    window.gradeSheetTab();
     window.summaryTab();
     window.statisticsTab();
     TKonfiguracjaForm configuration(&window.document(), &window);

@@ -1,10 +1,12 @@
 // What the window leaves until after its first paint: the first-start work
-// (splash, questions, update check) runs once the window has painted, and
-// the summary and statistics tabs are made when the teacher opens them.
+// (splash, questions, update check) runs once the window has painted, the
+// grade-sheet tab is made right after that paint, and the summary and
+// statistics tabs are made when the teacher opens them.
 
 #include "MainWindowTestSupport.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/statistics/StatisticsTab.h"
 #include "mainwindow/summary/SummaryTab.h"
 
@@ -45,12 +47,14 @@ TEST(StartDeferral, FirstStartWorkAfterThePaintAndUnopenedTabsOnlyWhenOpened)
         paintedBefore = paint.painted;
     };
     QTabWidget &tabs = *window.tabs();
+    EXPECT_EQ(qobject_cast<GradeSheetTab *>(tabs.widget(MainWindow::TabArkusz)), nullptr);
     EXPECT_EQ(qobject_cast<SummaryTab *>(tabs.widget(MainWindow::TabZestawienie)), nullptr);
     EXPECT_EQ(qobject_cast<StatisticsTab *>(tabs.widget(MainWindow::TabStatystyka)), nullptr);
 
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstShown == 1; }, 10000));
     EXPECT_TRUE(paintedBefore);
+    EXPECT_NE(qobject_cast<GradeSheetTab *>(tabs.widget(MainWindow::TabArkusz)), nullptr);
     EXPECT_EQ(qobject_cast<SummaryTab *>(tabs.widget(MainWindow::TabZestawienie)), nullptr);
     EXPECT_EQ(qobject_cast<StatisticsTab *>(tabs.widget(MainWindow::TabStatystyka)), nullptr);
 
