@@ -127,6 +127,26 @@ TEST_F(SchemeTreeModelTest, PicturesFollowTheCurrentStudentAndHerTicks)
     EXPECT_EQ(image(reading), ImageNotAssessed);
 }
 
+// Opening a group resets the tree with its pictures for no student; the "no
+// student" that follows changes no picture and tells the views nothing (a
+// word-wrapped view would measure every row again).
+TEST_F(SchemeTreeModelTest, AGroupsOpeningRedrawsNoPictureAfterTheReset)
+{
+    open.doc.setCurrentStudent(open.zosia());
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    open.doc.adopt(richGroup(), QString());
+    open.doc.setCurrentAssessment(open.assessment());
+    EXPECT_GE(reset.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(model.rootIndex().isValid());
+    EXPECT_EQ(image(open.top()), ImageNoStudent);
+
+    open.doc.setCurrentStudent(open.jan());
+    EXPECT_GT(changed.count(), 0);
+    EXPECT_EQ(image(open.top()), ImageNotAssessed);
+}
+
 TEST_F(SchemeTreeModelTest, RenamingInPlaceGoesThroughTheDocument)
 {
     const QModelIndex top = model.indexOf(open.top());

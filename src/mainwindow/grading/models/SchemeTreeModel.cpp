@@ -61,7 +61,14 @@ SchemeTreeModel::SchemeTreeModel(GroupDocument &document, QObject *parent) : QAb
         if (!student || student == m_document.currentStudent())
             elementImageChanged(element);
     });
-    connect(&m_document, &GroupDocument::currentStudentChanged, this, &SchemeTreeModel::imagesChanged);
+    // The pictures are the current student's. A reset already draws them for
+    // the student then current (a group's opening announces no student after
+    // its reset): telling the views again would make a word-wrapped tree
+    // measure every row twice over.
+    connect(&m_document, &GroupDocument::currentStudentChanged, this, [this](TUczen *student) {
+        if (student != m_pictureStudent)
+            imagesChanged();
+    });
     connect(&m_document, &GroupDocument::studentRemoved, this, &SchemeTreeModel::imagesChanged);
     rebuild();
 }
@@ -76,6 +83,7 @@ void SchemeTreeModel::rebuild()
     m_nodes.clear();
     m_root.reset();
     m_assessment = m_document.isOpen() ? m_document.currentAssessment() : nullptr;
+    m_pictureStudent = m_document.isOpen() ? m_document.currentStudent() : nullptr;
     if (m_assessment) {
         m_root = std::make_unique<Node>();
         buildChildren(*m_root, m_assessment->elements);
@@ -230,6 +238,7 @@ Qt::ItemFlags SchemeTreeModel::flags(const QModelIndex &index) const
 
 void SchemeTreeModel::imagesChanged()
 {
+    m_pictureStudent = m_document.currentStudent();
     // Every element's picture depends on the current student.
     std::vector<const Node *> pending{m_root.get()};
     while (!pending.empty()) {

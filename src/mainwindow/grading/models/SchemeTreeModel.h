@@ -11,6 +11,7 @@
 namespace werdana {
 
 class GroupDocument;
+class TUczen;
 
 // The picture of an element node for the student (null: no student
 // selected), as GradingImage: no expressions, not assessed, ticked, not
@@ -95,6 +96,8 @@ private:
 
     GroupDocument &m_document;
     TOcena *m_assessment = nullptr;
+    // Whose ticks the pictures show.
+    TUczen *m_pictureStudent = nullptr;
     std::unique_ptr<Node> m_root;
     QHash<const TOcenaElementSch *, Node *> m_nodes;
     // Set while this model changes the document itself, so that the
