@@ -128,7 +128,9 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
         (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")),
         (QStringList{"actEdytujDaneGrupy", "DrukujStatystyki", "DrukujDaneUczniow", "actDrukujRaportDanychOsobowych"}));
-    EXPECT_EQ(window.tabs()->widget(MainWindow::TabArkusz), &window.gradeSheetTab());
+    // Made when asked for (before the comparison reads the tab's page).
+    GradeSheetTab &sheet = window.gradeSheetTab();
+    EXPECT_EQ(window.tabs()->widget(MainWindow::TabArkusz), &sheet);
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuNarzedzia")),
         (QStringList{"OknoKonfiguracji", "PodgladWydruku", "EdytorSchematow"}));
     const QStringList help = menuCommands(window, QStringLiteral("MenuPomoc"));
