@@ -15,6 +15,16 @@
 
 using namespace werdana;
 
+namespace {
+
+// The module of this build, beside the test programs.
+QString BuiltModule()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(UpdateModuleFileName);
+}
+
+} // namespace
+
 TEST(UpdateModule, IsLookedForBesideTheProgramThenInItsModulesFolder)
 {
     EXPECT_EQ(UpdateModulePaths(QStringLiteral("/usr/bin/")),
@@ -38,7 +48,7 @@ TEST(UpdateModule, MissingDamagedOrForeignFilesLoadNothing)
     EXPECT_EQ(LoadUpdateModuleFrom({damaged}), nullptr);
     if (QFile::exists(foreign))
         EXPECT_EQ(LoadUpdateModuleFrom({foreign}), nullptr);
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/werdana-update.so");
+    const QString built = BuiltModule();
     EXPECT_EQ(LoadUpdateModuleFrom({damaged, built}), nullptr);
     EXPECT_NE(LoadUpdateModuleFrom({dir.filePath(QStringLiteral("brak.so")), built}), nullptr);
 }
@@ -48,8 +58,7 @@ TEST(UpdateModule, MissingDamagedOrForeignFilesLoadNothing)
 TEST(UpdateModule, TheDialogSpeaksThroughTheProgramsMessages)
 {
     QApplication &app = AuxiliaryTestApp();
-    const UpdateModuleApi *module =
-        LoadUpdateModuleFrom({QCoreApplication::applicationDirPath() + QStringLiteral("/werdana-update.so")});
+    const UpdateModuleApi *module = LoadUpdateModuleFrom({BuiltModule()});
     ASSERT_NE(module, nullptr);
     LocalHttpServer server;
     server.serve("/Werdana/4/update.ini", {200, "OK", "2.0.0=stara.deb\n"});
@@ -81,8 +90,7 @@ TEST(UpdateModule, TheDialogSpeaksThroughTheProgramsMessages)
 TEST(UpdateModule, TheQuietCheckTellsOfANewerPackage)
 {
     AuxiliaryTestApp();
-    const UpdateModuleApi *module =
-        LoadUpdateModuleFrom({QCoreApplication::applicationDirPath() + QStringLiteral("/werdana-update.so")});
+    const UpdateModuleApi *module = LoadUpdateModuleFrom({BuiltModule()});
     ASSERT_NE(module, nullptr);
     LocalHttpServer server;
     server.serve("/Werdana/4/update.ini", {200, "OK", "2.2.0=nowa.deb\n"});
