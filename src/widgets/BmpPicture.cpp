@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <cstring>
 
 namespace werdana {
 
@@ -52,6 +53,22 @@ Outcome readHeaders(QFile &file, PlainLayout &layout)
     return Outcome::Plain;
 }
 
+// One stored row of blue, green, red (and for 32 bits an unused byte) into
+// opaque RGB32 pixels: each pixel is one little-endian load with the alpha
+// byte set, except a 24-bit row's last one, whose fourth byte may lie past
+// the row.
+void convertRow(const uchar *source, QRgb *target, int width, int bytesPerPixel)
+{
+    const int loaded = bytesPerPixel == 4 ? width : width - 1;
+    for (int x = 0; x < loaded; ++x, source += bytesPerPixel) {
+        quint32 pixel;
+        std::memcpy(&pixel, source, sizeof pixel);
+        target[x] = qFromLittleEndian(pixel) | 0xff000000u;
+    }
+    if (loaded < width)
+        target[loaded] = qRgb(source[2], source[1], source[0]);
+}
+
 // Decodes row by row into the format of the window's own pixels, so that
 // showing the picture is a plain copy (a conversion when drawn would be
 // split over Qt's painting threads and wait for them).
@@ -66,10 +83,9 @@ QImage readPlainPixels(QFile &file, const PlainLayout &layout)
     for (int stored = 0; stored < layout.height; ++stored) {
         if (file.read(row.data(), stride) != stride)
             return {};
-        const auto *source = reinterpret_cast<const uchar *>(row.constData());
-        auto *target = reinterpret_cast<QRgb *>(image.scanLine(layout.topDown ? stored : layout.height - 1 - stored));
-        for (int x = 0; x < layout.width; ++x, source += bytesPerPixel)
-            target[x] = qRgb(source[2], source[1], source[0]);
+        convertRow(reinterpret_cast<const uchar *>(row.constData()),
+            reinterpret_cast<QRgb *>(image.scanLine(layout.topDown ? stored : layout.height - 1 - stored)),
+            layout.width, bytesPerPixel);
     }
     return image;
 }

@@ -87,13 +87,18 @@ TEST_F(BmpPictureTest, PlainPicturesReadRowByRowInTheirOrder)
 
 TEST_F(BmpPictureTest, ReadsAsQtsOwnReaderDoesWhateverKindOfBmp)
 {
-    QImage colours(37, 5, QImage::Format_RGB32);
-    for (int y = 0; y < colours.height(); ++y)
-        for (int x = 0; x < colours.width(); ++x)
-            colours.setPixel(x, y, qRgb(x * 7, y * 50, (x * y) % 256));
-    // Qt writes 24-bit pictures; an indexed one has a palette and goes to
-    // Qt's reader.
-    for (const QImage &original : {colours, colours.convertToFormat(QImage::Format_Indexed8)}) {
+    auto colours = [](int width) {
+        QImage image(width, 5, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 7, y * 50, (x * y + 90) % 256));
+        return image;
+    };
+    // Qt writes 24-bit pictures: 37 pixels leave a byte of padding after a
+    // row, 4 pixels none. An indexed one has a palette and goes to Qt's
+    // reader.
+    for (const QImage &original :
+        {colours(37), colours(4), colours(1), colours(37).convertToFormat(QImage::Format_Indexed8)}) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picture.bmp"));
         ASSERT_TRUE(original.save(path, "BMP"));
