@@ -13,17 +13,6 @@ namespace werdana {
 
 namespace {
 
-void HostLog(LogLevel level, const QString &text)
-{
-    Log(level, text);
-}
-
-MessageResult HostShowMessage(const QString &text, const QString &caption, MessageKind kind,
-    MessageButtons buttons, MessageResult defaultButton)
-{
-    return ShowMessage(text, caption, kind, buttons, defaultButton);
-}
-
 // The module's wait cursors nest like the program's own.
 std::vector<std::unique_ptr<WaitCursor>> &hostWaits()
 {
@@ -46,7 +35,7 @@ void HostEndWait()
 
 const UpdateModuleApi *LoadUpdateModuleFrom(const QStringList &paths)
 {
-    static const UpdateHost host {&HostLog, &HostShowMessage, &HostBeginWait, &HostEndWait};
+    static const UpdateHost host {&Log, &ShowMessage, &HostBeginWait, &HostEndWait};
     for (const QString &path : paths) {
         if (!QFileInfo(path).isFile())
             continue;

@@ -183,12 +183,17 @@ StatisticsTab &MainWindow::statisticsTab()
 {
     if (!m_statisticsTab) {
         m_statisticsTab = new StatisticsTab(*m_document, m_tabs);
-        m_statisticsTab->setTreeWidth(m_layout.podzialStat);
-        m_statisticsTab->setInfoHeight(m_layout.podzialStatInfo);
-        m_statisticsTab->setStudentColumnWidth(m_layout.kolumnaUczniow);
+        placeStatisticsTab();
         setTabPage(TabStatystyka, m_statisticsTab);
     }
     return *m_statisticsTab;
+}
+
+void MainWindow::placeStatisticsTab()
+{
+    m_statisticsTab->setTreeWidth(m_layout.podzialStat);
+    m_statisticsTab->setInfoHeight(m_layout.podzialStatInfo);
+    m_statisticsTab->setStudentColumnWidth(m_layout.kolumnaUczniow);
 }
 
 SummaryTab &MainWindow::summaryTab()
@@ -585,11 +590,8 @@ void MainWindow::applyLayout(const MainWindowLayout &layout)
     m_splitSizes->setSize(0, layout.podzial);
     m_leftPanel->setAssessmentPanelHeight(layout.podzialPanelu);
     // Tabs not made yet take theirs from m_layout when they are.
-    if (m_statisticsTab) {
-        m_statisticsTab->setTreeWidth(layout.podzialStat);
-        m_statisticsTab->setInfoHeight(layout.podzialStatInfo);
-        m_statisticsTab->setStudentColumnWidth(layout.kolumnaUczniow);
-    }
+    if (m_statisticsTab)
+        placeStatisticsTab();
     m_gradingTab->setSchemeTreeWidth(layout.podzialOceny);
     m_gradingTab->setRequirementsHeight(layout.podzialWymagan);
     m_gradingTab->setRecommendationsHeight(layout.podzialZalecen);

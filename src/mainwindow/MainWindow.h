@@ -126,6 +126,8 @@ protected:
 private:
     void buildViews();
     void buildCertificateTab();
+    // The statistics tab's splitters and column as the layout holds them.
+    void placeStatisticsTab();
     void connectViews();
     void updateStudentTable();
     void buildMenus();

@@ -58,7 +58,6 @@ void HideLetters(QWidget *form, LetterList *list, QWidget *control);
 // field that had the focus before it was clicked.
 QToolButton *CreateLettersButton(QWidget *parent);
 
-// Selects the entry and runs what a click on it runs.
 // A caption without its mnemonic marks, as the control's accessible name.
 QString WithoutMnemonic(QString caption);
 
@@ -66,6 +65,7 @@ QString WithoutMnemonic(QString caption);
 // rejecting it; ok (when asked) receives the OK button.
 QDialogButtonBox *OkCancelButtons(QDialog *dialog, QPushButton **ok = nullptr);
 
+// Selects the entry and runs what a click on it runs.
 void SelectListItem(QListWidget *list, int index);
 void SelectListItem(QComboBox *box, int index);
 

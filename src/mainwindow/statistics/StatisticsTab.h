@@ -9,11 +9,10 @@ class QTreeView;
 
 namespace werdana {
 
-class SplitterSizes;
-
 class GroupDocument;
 class ReadOnlyTreeModel;
 class SchemeTreeModel;
+class SplitterSizes;
 class StatisticsGridView;
 class StatisticsHint;
 class StatisticsModel;

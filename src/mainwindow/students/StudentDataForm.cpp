@@ -44,17 +44,12 @@ QDate &lastBirthDate()
     return date;
 }
 
-QString withoutMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
 QLabel *labelFor(QWidget *control, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setBuddy(control);
     if (control->accessibleName().isEmpty())
-        control->setAccessibleName(withoutMnemonic(text).remove(QLatin1Char(':')));
+        control->setAccessibleName(WithoutMnemonic(text).remove(QLatin1Char(':')));
     return label;
 }
 
@@ -141,7 +136,7 @@ void TDaneUczniaWDN::buildControls()
 
     m_annotation = new QCheckBox(QStringLiteral("&Adnotacja na świadectwie o lekkim upośledzeniu umysłowym"), this);
     m_annotation->setObjectName(QStringLiteral("Adnotacja"));
-    m_annotation->setAccessibleName(withoutMnemonic(m_annotation->text()));
+    m_annotation->setAccessibleName(WithoutMnemonic(m_annotation->text()));
     layout->addWidget(m_annotation);
 
     m_declension = new QPushButton(QStringLiteral("&Przypadki"), this);
@@ -170,7 +165,7 @@ void TDaneUczniaWDN::buildControls()
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &TDaneUczniaWDN::reject);
     for (QPushButton *b : {m_declension, m_addAnother, m_ok, m_cancel})
-        b->setAccessibleName(withoutMnemonic(b->text()));
+        b->setAccessibleName(WithoutMnemonic(b->text()));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_declension);
