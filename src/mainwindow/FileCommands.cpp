@@ -80,7 +80,7 @@ bool FileCommands::askToSave()
 {
     if (!m_document.isOpen())
         return true;
-    if (commitPendingEdits && !commitPendingEdits())
+    if (!commitEdits())
         return false;
     if (!m_document.modified())
         return true;
@@ -193,9 +193,16 @@ bool FileCommands::openGroupFile(const QString &path)
     return true;
 }
 
+bool FileCommands::commitEdits()
+{
+    return !commitPendingEdits || commitPendingEdits();
+}
+
 void FileCommands::save()
 {
-    if (!m_document.isOpen())
+    // What the teacher is still typing (a grade-sheet field, the summary's
+    // text) belongs to the file she saves.
+    if (!m_document.isOpen() || !commitEdits())
         return;
     if (m_document.path().isEmpty()) {
         saveAs(QString(), true);
@@ -208,7 +215,7 @@ void FileCommands::save()
 
 bool FileCommands::saveAs(const QString &givenPath, bool remember)
 {
-    if (!m_document.isOpen())
+    if (!m_document.isOpen() || !commitEdits())
         return false;
     QString path = givenPath;
     if (path.isEmpty()) {

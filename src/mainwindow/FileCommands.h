@@ -42,7 +42,8 @@ public:
 
     // Pieces other parts of the window plug in:
     // commits pending edits (summary text, grade sheet, requirements memo)
-    // before the unsaved-changes question; false stops the command.
+    // before the unsaved-changes question and before every save; false stops
+    // the command.
     std::function<bool()> commitPendingEdits;
     // opens the group-data dialog for a new group; true when confirmed.
     std::function<bool()> editGroupData;
@@ -81,6 +82,8 @@ public:
     static QString groupFolder();
 
 private:
+    // The window's pending edits into the group; false when the teacher cancelled.
+    bool commitEdits();
     QString askFile(const FileDialogRequest &request) const;
     bool openGroupFile(const QString &path);
 

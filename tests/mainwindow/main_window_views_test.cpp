@@ -379,7 +379,7 @@ TEST_F(MainWindowViewsTest, EveryControlHasAName)
     }
 }
 
-TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBeforeTheGroupCloses)
+TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBySavingAndBeforeTheGroupCloses)
 {
     const QString path = e.env.file(QStringLiteral("klasa.wdn"));
     ASSERT_TRUE(QFile::copy(ExampleClassPath(), path));
@@ -391,16 +391,26 @@ TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBeforeTheGroupCloses)
     auto *klasa = window.gradeSheetTab().findChild<QLineEdit *>(QStringLiteral("klasa"));
     ASSERT_NE(klasa, nullptr);
     ASSERT_TRUE(klasa->isEnabled());
-    klasa->selectAll();
-    QTest::keyClicks(klasa, QStringLiteral("2b"));
     const std::int32_t numer = assessment->Numer;
+    const auto savedClass = [&] {
+        const std::unique_ptr<TWerdana> saved = LoadGroupFile(path);
+        return FromWin1250(GetValue(saved->findAssessment(numer)->values, "arkusz_klasa"));
+    };
+
+    // "Zapisz" while the teacher is still in the field saves what she typed.
+    klasa->selectAll();
+    QTest::keyClicks(klasa, QStringLiteral("2a"));
+    window.fileCommands().save();
+    EXPECT_EQ(savedClass(), QStringLiteral("2a"));
+    EXPECT_FALSE(window.document().modified());
 
     // Still on the tab: closing asks to save what was typed, and saves it.
+    klasa->selectAll();
+    QTest::keyClicks(klasa, QStringLiteral("2b"));
     messages.answers.push_back(MessageResult::Yes);
     ASSERT_TRUE(window.fileCommands().closeGroup());
     ASSERT_EQ(messages.shown.size(), 1);
-    const std::unique_ptr<TWerdana> saved = LoadGroupFile(path);
-    EXPECT_EQ(FromWin1250(GetValue(saved->findAssessment(numer)->values, "arkusz_klasa")), QStringLiteral("2b"));
+    EXPECT_EQ(savedClass(), QStringLiteral("2b"));
 }
 
 TEST(MainWindowStartTest, TheEditCommandsWorkOnTheGroupNodeFromTheStart)
