@@ -9,10 +9,14 @@
 #include "certificate/ui/ViewGeometry.h"
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
+#include "widgets/ProgramSetup.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QImage>
+#include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -478,4 +482,37 @@ TEST_F(ViewFixture, WheelScrollsDragMovesThePage)
     QCoreApplication::sendEvent(m_view->viewport(), &move);
     EXPECT_EQ(m_view->Przesuniecie().y(), 100);
     QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QPoint(5, 200));
+}
+
+// The window's own text is drawn unshaped; the page on the screen measures
+// and draws its text as the printer does, editors included.
+TEST_F(ViewFixture, ThePageKeepsThePapersShapingWhileTheInterfaceDropsIt)
+{
+    const auto shaped = [](const QFont &font) { return !(font.styleStrategy() & QFont::PreferNoShaping); };
+    UseUnshapedInterfaceText();
+    TearDown();
+    SetUp();
+    QWidget window;
+    const QWidget *caption = new QLabel(QStringLiteral("Świadectwo"), &window);
+    EXPECT_FALSE(shaped(caption->font()));
+    EXPECT_TRUE(shaped(m_view->viewport()->font()));
+    QWidget frame;
+    const TOMDokument inFrame(&frame);
+    EXPECT_TRUE(shaped(inFrame.viewport()->font()));
+
+    m_view->UstawStrone(1);
+    m_view->EdytujOd(field("zachowanie"), 0);
+    ASSERT_TRUE(m_view->Edycja());
+    EXPECT_TRUE(shaped(m_view->Memo()->font()));
+    EXPECT_TRUE(shaped(m_view->Memo()->document()->defaultFont()));
+
+    QImage paper(8, 8, QImage::Format_RGB32);
+    QPainter painter(&paper);
+    painter.setFont(QFont(QStringLiteral("Times New Roman")));
+    EXPECT_TRUE(shaped(painter.font()));
+    painter.end();
+
+    // Back to no class fonts for the tests after this one.
+    QApplication::setFont(QApplication::font());
+    EXPECT_TRUE(shaped(QLabel(&window).font()));
 }

@@ -1,13 +1,19 @@
 // The program style draws the bars' extension arrows itself: a new window
 // with a menu bar and a tool bar reads no picture file, so no image format
-// plugin is loaded before the teacher sees the window.
+// plugin is loaded before the teacher sees the window. Windows draw their
+// text unshaped, paper keeps its shaping.
 
 #include "WidgetTestApp.h"
 
 #include "widgets/ProgramSetup.h"
 #include "widgets/ProgramStyle.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -47,4 +53,31 @@ TEST(ProgramStyle, ANewWindowWithBarsLoadsNoImagePlugin)
     const QIcon arrows = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     EXPECT_FALSE(arrows.pixmap(16, 16).isNull());
     EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).isNull());
+}
+
+TEST(ProgramStyle, WindowsDrawTheirTextUnshapedPaperKeepsItsShaping)
+{
+    PrepareWindowProgram(WidgetTestApp());
+    const auto unshaped = [](const QFont &font) { return bool(font.styleStrategy() & QFont::PreferNoShaping); };
+
+    QMainWindow window;
+    auto *label = new QLabel(QStringLiteral("Wymagania – oczekiwania"), &window);
+    auto *box = new QPlainTextEdit(&window);
+    QDialog dialog;
+    const auto *question = new QLabel(QStringLiteral("Czy zachować zmiany?"), &dialog);
+    EXPECT_TRUE(unshaped(label->font()));
+    EXPECT_TRUE(unshaped(box->document()->defaultFont()));
+    EXPECT_TRUE(unshaped(question->font()));
+
+    // A page image or a printer starts from the application's font, and a
+    // paper font that sets no strategy keeps the shaping.
+    EXPECT_FALSE(unshaped(QApplication::font()));
+    QImage page(8, 8, QImage::Format_RGB32);
+    QPainter painter(&page);
+    EXPECT_FALSE(unshaped(painter.font()));
+    painter.setFont(QFont(QStringLiteral("Liberation Serif"), 12));
+    EXPECT_FALSE(unshaped(painter.font()));
+
+    // A widget that draws paper on itself asks for the shaping back.
+    EXPECT_FALSE(unshaped(PaperTextFont(label->font())));
 }

@@ -5,6 +5,7 @@
 #include "certificate/SpellCheckedFields.h"
 #include "core/Win1250.h"
 
+#include "widgets/ProgramSetup.h"
 #include "widgets/SpellCheckedEdit.h"
 #include "widgets/SpellCheckedLine.h"
 
@@ -49,6 +50,9 @@ TOMDokument::TOMDokument(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Świadectwo"));
+    // The page, its dots and its field editors measure text as the printer
+    // does; the rulers and editors inherit it too.
+    setFont(PaperTextFont(font()));
 
     TekstLinijki = QFont(QStringLiteral("Arial"));
     TekstLinijki.setBold(true);
@@ -922,7 +926,9 @@ void TOMDokument::LapaczFokusu(int which)
 
 bool TOMDokument::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool combo = watched == m_combo || (m_combo->lineEdit() && watched == m_combo->lineEdit());
+    // The scroll area watches its bars from its own constructor on, before
+    // the editors exist.
+    const bool combo = m_combo && (watched == m_combo || (m_combo->lineEdit() && watched == m_combo->lineEdit()));
     if (event->type() == QEvent::KeyPress && m_edycja) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (combo && m_edytor == m_combo)
