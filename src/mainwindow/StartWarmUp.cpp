@@ -2,6 +2,8 @@
 
 #include <QCollator>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -18,6 +20,13 @@ void readCollation()
     polish.compare(QStringLiteral("Żak"), QStringLiteral("Zając"));
 }
 
+// Qt keeps, for every thread, the fonts that stand in for characters the
+// interface font lacks; looking them up asks fontconfig to sort all fonts.
+void readFallbackFonts()
+{
+    QFontMetrics(QGuiApplication::font()).lineSpacing();
+}
+
 } // namespace
 
 StartWarmUp::StartWarmUp()
@@ -28,8 +37,10 @@ StartWarmUp::StartWarmUp()
           if (applicationExists)
               QFontDatabase::families();
           m_fontsRead.count_down();
-          if (applicationExists)
+          if (applicationExists) {
               readCollation();
+              readFallbackFonts();
+          }
       })
 {
 }

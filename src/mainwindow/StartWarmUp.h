@@ -9,9 +9,9 @@ namespace werdana {
 // Reads on the second core, while werdana starts, what its first window
 // would otherwise wait for. Made before the application: the system's font
 // configuration (some forty files, the longest part) needs no Qt and is read
-// at once; as soon as the application exists follow Qt's font database and
-// the Polish collation that the student list sorts with. The libraries keep
-// both for every thread.
+// at once; as soon as the application exists follow Qt's font database, the
+// Polish collation that the student list sorts with and the fallback fonts
+// of the interface font. The libraries keep all three for every thread.
 //
 //     StartWarmUp warmUp;
 //     GuardedApplication app(argc, argv);
