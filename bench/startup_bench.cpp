@@ -1,7 +1,7 @@
 // The start of werdana with the example class until its main window has
 // painted, next to the start of a bare QMainWindow program. Each iteration
 // starts a fresh process, so loading the libraries, the fonts and the
-// settings is counted as a teacher waits for it. The started programs
+// settings is counted as a teacher waits for it every day. The started programs
 // (startup/) lie beside this one: werdana linked and started as its own
 // main() does, a QMainWindow program linked with Qt Widgets alone, and a
 // Qt Widgets program whose first screen carries as much text as werdana's.
@@ -26,11 +26,21 @@ void startProcess(benchmark::State &state, const QString &program)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("HOME"), home.path());
-    for (auto _ : state) {
+    const auto start = [&] {
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(path, {});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        return child.waitForFinished(60000) && child.exitCode() == 0;
+    };
+    // The first start in a fresh home creates the settings files and syncs
+    // them to the disk, which a teacher waits for once; untimed, so that
+    // every timed start is the everyday one.
+    if (!start()) {
+        state.SkipWithError("the child program did not start and paint");
+        return;
+    }
+    for (auto _ : state) {
+        if (!start()) {
             state.SkipWithError("the child program did not start and paint");
             break;
         }
