@@ -1,5 +1,7 @@
 #include "widgets/DrawnIcon.h"
 
+#include "widgets/BakedIcons.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -16,8 +18,9 @@ namespace {
 class DrawnIconEngine : public QIconEngine
 {
 public:
-    DrawnIconEngine(IconPainter painter, QList<int> sizes, bool paintsDisabled)
-        : m_painter(std::move(painter)), m_sizes(std::move(sizes)), m_paintsDisabled(paintsDisabled)
+    DrawnIconEngine(IconPainter painter, QList<int> sizes, bool paintsDisabled, QString bakedName = {})
+        : m_painter(std::move(painter)), m_sizes(std::move(sizes)), m_paintsDisabled(paintsDisabled),
+          m_bakedName(std::move(bakedName))
     {
         std::sort(m_sizes.begin(), m_sizes.end());
     }
@@ -80,14 +83,17 @@ private:
     {
         const int key = side * 2 + (disabled ? 1 : 0);
         auto it = m_cache.find(key);
-        if (it == m_cache.end())
-            it = m_cache.insert(key, m_painter(side, disabled));
+        if (it == m_cache.end()) {
+            const QImage baked = m_bakedName.isEmpty() ? QImage() : BakedIcon(m_bakedName, side, disabled);
+            it = m_cache.insert(key, baked.isNull() ? m_painter(side, disabled) : QPixmap::fromImage(baked));
+        }
         return *it;
     }
 
     IconPainter m_painter;
     QList<int> m_sizes;
     bool m_paintsDisabled;
+    QString m_bakedName;
     QHash<int, QPixmap> m_cache;
 };
 
@@ -98,19 +104,29 @@ QIcon DrawnIcon(IconPainter painter, QList<int> sizes, bool paintsDisabled)
     return QIcon(new DrawnIconEngine(std::move(painter), std::move(sizes), paintsDisabled));
 }
 
+QImage DrawGridPicture(const GridPainter &painter, int size, bool disabled, int grid)
+{
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / qreal(grid), size / qreal(grid));
+    painter(p, disabled);
+    return picture;
+}
+
+QIcon GridIcon(const GridRecipe &recipe)
+{
+    return QIcon(new DrawnIconEngine(
+        [painter = recipe.painter, grid = recipe.grid](int size, bool disabled) {
+            return QPixmap::fromImage(DrawGridPicture(painter, size, disabled, grid));
+        },
+        recipe.sizes, recipe.paintsDisabled, recipe.name));
+}
+
 QIcon GridIcon(GridPainter painter, QList<int> sizes, bool paintsDisabled, int grid)
 {
-    return DrawnIcon(
-        [painter = std::move(painter), grid](int size, bool disabled) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter p(&pixmap);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(size / qreal(grid), size / qreal(grid));
-            painter(p, disabled);
-            return pixmap;
-        },
-        std::move(sizes), paintsDisabled);
+    return GridIcon(GridRecipe{QString(), std::move(painter), std::move(sizes), paintsDisabled, grid});
 }
 
 } // namespace werdana

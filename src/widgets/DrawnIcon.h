@@ -5,7 +5,9 @@
 // screen.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 
 class QPainter;
 
@@ -23,7 +25,24 @@ QIcon DrawnIcon(IconPainter painter, QList<int> sizes = {16, 24, 32}, bool paint
 // Draws on a grid of grid × grid units, antialiased, whatever the size drawn.
 using GridPainter = std::function<void(QPainter &p, bool disabled)>;
 
+// One icon drawn on a grid. A named one may have been drawn when the program
+// was built (see BakedIcon): the sizes shown at start are then copied, not
+// drawn.
+struct GridRecipe
+{
+    QString name;
+    GridPainter painter;
+    QList<int> sizes = {16, 24, 32};
+    bool paintsDisabled = true;
+    int grid = 16;
+};
+
 // A DrawnIcon whose painter draws on the grid (16 × 16 unless given).
 QIcon GridIcon(GridPainter painter, QList<int> sizes = {16, 24, 32}, bool paintsDisabled = true, int grid = 16);
+QIcon GridIcon(const GridRecipe &recipe);
+
+// The picture a grid painter draws at size × size pixels, premultiplied ARGB
+// on a transparent ground.
+QImage DrawGridPicture(const GridPainter &painter, int size, bool disabled, int grid = 16);
 
 } // namespace werdana

@@ -123,9 +123,23 @@ void drawIcon(QPainter &p, IconKind kind, bool disabled)
 
 } // namespace
 
+GridRecipe ToolIconRecipe(IconKind kind)
+{
+    return GridRecipe{QStringLiteral("tool-%1").arg(int(kind)),
+        [kind](QPainter &p, bool disabled) { drawIcon(p, kind, disabled); }};
+}
+
+QList<GridRecipe> ToolIconRecipes()
+{
+    QList<GridRecipe> recipes;
+    for (int kind = int(IconKind::New); kind <= int(IconKind::Settings); ++kind)
+        recipes.append(ToolIconRecipe(IconKind(kind)));
+    return recipes;
+}
+
 QIcon ToolIcon(IconKind kind)
 {
-    return GridIcon([kind](QPainter &p, bool disabled) { drawIcon(p, kind, disabled); });
+    return GridIcon(ToolIconRecipe(kind));
 }
 
 } // namespace werdana

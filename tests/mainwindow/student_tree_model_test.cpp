@@ -3,7 +3,10 @@
 #include "WidgetTestApp.h"
 
 #include "group/GroupOperations.h"
+#include "mainwindow/students/StudentTreeIcons.h"
 #include "mainwindow/students/models/StudentTreeModel.h"
+#include "widgets/BakedIcons.h"
+#include "widgets/DrawnIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -128,3 +131,19 @@ TEST_F(StudentTreeModelTest, FollowsAddEditAndRemoveThroughTheDocument)
 }
 
 } // namespace
+
+// The group and student pictures were baked when the program was built as
+// they are drawn now.
+TEST(StudentTreeIcons, AreBakedAsTheyAreDrawn)
+{
+    TestApp();
+    for (const GridRecipe &recipe : StudentTreeIconRecipes())
+        for (int size : recipe.sizes) {
+            const QImage baked = BakedIcon(recipe.name, size, false);
+            ASSERT_FALSE(baked.isNull()) << recipe.name.toStdString() << " " << size;
+            EXPECT_EQ(baked, DrawGridPicture(recipe.painter, size, false, recipe.grid))
+                << recipe.name.toStdString() << " " << size;
+        }
+    EXPECT_EQ(StudentNodeIcon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        BakedIcon(StudentTreeIconRecipes().at(1).name, 16, false));
+}

@@ -1,6 +1,8 @@
 #include "WidgetTestApp.h"
 
+#include "widgets/BakedIcons.h"
 #include "widgets/DrawnIcon.h"
+#include "widgets/ToolIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +53,26 @@ TEST(DrawnIcon, TheStyleGreysAPainterWithoutADisabledLook)
     EXPECT_EQ(normal, QColor(Qt::red));
     EXPECT_NE(disabled, normal);
     EXPECT_LT(disabled.saturation(), normal.saturation());
+}
+
+// The pictures baked when the program was built are those the painters draw
+// now, and the icons show them.
+TEST(DrawnIcon, ToolIconsAreBakedAsTheirPaintersDrawThem)
+{
+    WidgetTestApp();
+    for (const GridRecipe &recipe : ToolIconRecipes())
+        for (int size : recipe.sizes)
+            for (bool disabled : {false, true}) {
+                const QImage baked = BakedIcon(recipe.name, size, disabled);
+                ASSERT_FALSE(baked.isNull()) << recipe.name.toStdString() << " " << size;
+                EXPECT_EQ(baked, DrawGridPicture(recipe.painter, size, disabled, recipe.grid))
+                    << recipe.name.toStdString() << " " << size << (disabled ? " disabled" : "");
+            }
+    EXPECT_TRUE(BakedIcon(u"tool-99", 16, false).isNull());
+    EXPECT_TRUE(BakedIcon(ToolIconRecipe(IconKind::Save).name, 20, false).isNull());
+
+    const QIcon save = ToolIcon(IconKind::Save);
+    const QImage shown = save.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        BakedIcon(ToolIconRecipe(IconKind::Save).name, 32, true));
 }

@@ -37,14 +37,20 @@ void drawStudent(QPainter &p)
 
 } // namespace
 
+QList<GridRecipe> StudentTreeIconRecipes()
+{
+    return {GridRecipe{QStringLiteral("student-tree-group"), [](QPainter &p, bool) { drawGroup(p); }, {16, 24, 32}, false},
+        GridRecipe{QStringLiteral("student-tree-student"), [](QPainter &p, bool) { drawStudent(p); }, {16, 24, 32}, false}};
+}
+
 QIcon GroupNodeIcon()
 {
-    return GridIcon([](QPainter &p, bool) { drawGroup(p); }, {16, 24, 32}, false);
+    return GridIcon(StudentTreeIconRecipes().at(0));
 }
 
 QIcon StudentNodeIcon()
 {
-    return GridIcon([](QPainter &p, bool) { drawStudent(p); }, {16, 24, 32}, false);
+    return GridIcon(StudentTreeIconRecipes().at(1));
 }
 
 } // namespace werdana

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 
 namespace werdana {
 
@@ -9,5 +10,10 @@ namespace werdana {
 // under any icon theme.
 QIcon GroupNodeIcon();
 QIcon StudentNodeIcon();
+
+struct GridRecipe;
+
+// How both are drawn, baked at the tree's size when the program is built.
+QList<GridRecipe> StudentTreeIconRecipes();
 
 } // namespace werdana

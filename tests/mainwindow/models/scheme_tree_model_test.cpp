@@ -2,6 +2,7 @@
 
 #include "mainwindow/grading/models/GradingIcons.h"
 #include "mainwindow/grading/models/SchemeTreeModel.h"
+#include "widgets/BakedIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -263,4 +264,22 @@ TEST_F(SchemeTreeModelTest, ChangesMadeElsewhereRebuildTheTree)
     EXPECT_EQ(model.rootIndex().data().toString(), QStringLiteral("Ocena roczna"));
     open.doc.close();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// Each picture was baked when the program was built as it is drawn now, in
+// each size the icon offers, and the icon shows the baked one.
+TEST(GradingIcons, EveryPictureIsBakedAsItIsDrawn)
+{
+    EnsureGuiApp();
+    for (int image : GradingImages())
+        for (int size : GradingIconSizes()) {
+            const QImage baked = BakedIcon(GradingIconName(image), size, false);
+            ASSERT_FALSE(baked.isNull()) << image << " " << size;
+            EXPECT_EQ(baked, DrawGradingPicture(image, size)) << image << " " << size;
+            EXPECT_EQ(GradingIcon(image).pixmap(QSize(size, size)).toImage().convertToFormat(
+                          QImage::Format_ARGB32_Premultiplied),
+                baked)
+                << image << " " << size;
+        }
+    EXPECT_TRUE(GradingIcon(1).isNull());
 }

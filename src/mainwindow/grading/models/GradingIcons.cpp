@@ -1,5 +1,7 @@
 #include "mainwindow/grading/models/GradingIcons.h"
 
+#include "widgets/BakedIcons.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,9 +12,9 @@ namespace werdana {
 namespace {
 
 // One picture on a 16 x 16 grid, drawn at `size` pixels.
-QPixmap draw(int image, int size)
+QImage draw(int image, int size)
 {
-    QPixmap pixmap(size, size);
+    QImage pixmap(size, size, QImage::Format_ARGB32_Premultiplied);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -96,7 +98,7 @@ QPixmap draw(int image, int size)
         break;
     }
     default:
-        return QPixmap();
+        return QImage();
     }
     return pixmap;
 }
@@ -110,13 +112,37 @@ QIcon GradingIcon(int image)
     if (it != cache.end())
         return *it;
     QIcon icon;
-    for (int size : {16, 24, 32}) {
-        const QPixmap pixmap = draw(image, size);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
+    for (int size : GradingIconSizes()) {
+        // Drawn when the program was built; drawn now only if not.
+        QImage picture = BakedIcon(GradingIconName(image), size, false);
+        if (picture.isNull())
+            picture = draw(image, size);
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     cache.insert(image, icon);
     return icon;
+}
+
+QList<int> GradingImages()
+{
+    return {ImageAssessment, ImageNoExpressions, ImageNoStudent, ImageNotAssessed, ImageNotTicked, ImageTicked,
+        ImageRecommendation};
+}
+
+QList<int> GradingIconSizes()
+{
+    return {16, 24, 32};
+}
+
+QImage DrawGradingPicture(int image, int size)
+{
+    return draw(image, size);
+}
+
+QString GradingIconName(int image)
+{
+    return QStringLiteral("grading-%1").arg(image);
 }
 
 QString GradingImageText(int image)

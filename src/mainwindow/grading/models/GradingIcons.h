@@ -5,6 +5,8 @@
 // and the recommendations tree use.
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 
 namespace werdana {
 
@@ -20,6 +22,14 @@ enum GradingImage : int {
 
 // The icon of that index; a null icon for an index without a picture.
 QIcon GradingIcon(int image);
+
+// Every index with a picture, the sizes each icon has, the picture of one
+// size as the icon draws it, and the name it is baked under when the program
+// is built.
+QList<int> GradingImages();
+QList<int> GradingIconSizes();
+QImage DrawGradingPicture(int image, int size);
+QString GradingIconName(int image);
 
 // A short description of what the picture says, for tooltips and screen
 // readers; empty for an index without a picture.
