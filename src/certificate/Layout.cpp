@@ -1,6 +1,7 @@
 #include "certificate/Layout.h"
 
 #include "certificate/Template.h"
+#include "core/PaperText.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -668,7 +669,7 @@ void OstrzezeniePrzepelnienia(TPlotno &canvas, const TProstokat &fieldRect)
     p.drawRect(fieldRect.Left, fieldRect.Top, fieldRect.Right - fieldRect.Left - 1,
         fieldRect.Bottom - fieldRect.Top - 1);
 
-    QFont font(QStringLiteral("Arial"));
+    QFont font = PaperTextFont(QFont(QStringLiteral("Arial")));
     font.setPointSize(10);
     font.setBold(true);
     p.setFont(font);

@@ -2,6 +2,7 @@
 
 #include "certificate/Positions.h"
 #include "certificate/Values.h"
+#include "core/PaperText.h"
 
 #include "core/Win1250.h"
 
@@ -73,7 +74,7 @@ TCelRysowania TCelRysowania::NaPlotnie(const TDokDokument &dokument, int targetW
 
 TRysownikStrony::TRysownikStrony()
 {
-    CzcionkaKropek = QFont(QStringLiteral("Times New Roman"));
+    CzcionkaKropek = PaperTextFont(QFont(QStringLiteral("Times New Roman")));
     CzcionkaKropek.setPointSize(11);
 }
 

@@ -1,5 +1,7 @@
 #include "certificate/Template.h"
 
+#include "core/PaperText.h"
+
 #include "core/Win1250.h"
 
 namespace werdana {
@@ -24,7 +26,7 @@ QFont TDokFormat::Czcionka() const
     // Positions and widths are measured in device pixels; hinting would move
     // glyphs by different amounts on the screen and on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    return PaperTextFont(font);
 }
 
 void TDokFormatList::LoadOwned(std::vector<std::unique_ptr<TDokFormat>> formats)

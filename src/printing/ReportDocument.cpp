@@ -1,5 +1,7 @@
 #include "printing/ReportDocument.h"
 
+#include "core/PaperText.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
@@ -27,7 +29,7 @@ QFont PageFont(const ComponentFont &font)
     // line as wide as it was measured, at any resolution.
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setKerning(true);
-    return result;
+    return PaperTextFont(result);
 }
 
 void ReportDocument::drawPage(int index, QPainter &painter) const

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -16,18 +17,13 @@ void UseUnshapedInterfaceText()
 {
     // Polish and the other Latin scripts need no OpenType shaping to be
     // legible, and shaping the captions, lists and sentences of a window was
-    // the largest part of drawing its text. Only widgets get the font: text
-    // drawn on paper and on page images resolves against the application
-    // font and keeps its kerning; scripts that need shaping still get it.
-    QFont font = QApplication::font();
+    // the largest part of drawing its text; scripts that need shaping still
+    // get it. Paper fonts ask for shaping themselves (PaperTextFont). Set on
+    // the application's font itself, not as QApplication's, which would drop
+    // the desktop theme's fonts for menus and tool buttons.
+    QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    QApplication::setFont(font, "QWidget");
-}
-
-QFont PaperTextFont(QFont font)
-{
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
-    return font;
+    QGuiApplication::setFont(font);
 }
 
 void PrepareWindowProgram(QApplication &app)
@@ -44,7 +40,6 @@ void PrepareWindowProgram(QApplication &app)
 
     // Keeps the style Qt chose (or -style asked for) under the program's own.
     QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
-    // After the style: setting one refills the widget fonts from the theme.
     UseUnshapedInterfaceText();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 class QApplication;
-class QFont;
 
 namespace werdana {
 
@@ -12,13 +11,9 @@ namespace werdana {
 // UseUnshapedInterfaceText).
 void PrepareWindowProgram(QApplication &app);
 
-// Widgets draw Latin text without OpenType shaping (no kerning, no
-// ligatures); a widget that draws paper as it prints sets its own font's
-// style strategy (see PaperTextFont).
+// The application's font, and so every window's text, drawn without
+// OpenType shaping (no kerning, no ligatures) where the script needs none;
+// fonts for paper ask for it back (core/PaperText.h).
 void UseUnshapedInterfaceText();
-
-// The font a widget drawing paper text on itself takes: shaped as on paper,
-// whatever the interface does.
-QFont PaperTextFont(QFont font);
 
 } // namespace werdana

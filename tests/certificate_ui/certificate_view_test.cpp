@@ -9,6 +9,8 @@
 #include "certificate/ui/ViewGeometry.h"
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
+#include "certificate/PageOutput.h"
+#include "certificate/PagePainter.h"
 #include "widgets/ProgramSetup.h"
 
 #include <QComboBox>
@@ -484,11 +486,21 @@ TEST_F(ViewFixture, WheelScrollsDragMovesThePage)
     QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QPoint(5, 200));
 }
 
-// The window's own text is drawn unshaped; the page on the screen measures
-// and draws its text as the printer does, editors included.
+// The window's own text is drawn unshaped; the page, on the screen and on
+// paper, is drawn with the shaping it is printed with, editors included.
 TEST_F(ViewFixture, ThePageKeepsThePapersShapingWhileTheInterfaceDropsIt)
 {
     const auto shaped = [](const QFont &font) { return !(font.styleStrategy() & QFont::PreferNoShaping); };
+    const QFont applicationFont = QGuiApplication::font();
+    const auto pageImage = [this] {
+        TRysownikStrony painter;
+        painter.UstawKatalogObrazow(ShippedFolder());
+        painter.UstawDokument(m_view->Dokument());
+        painter.UstawWartosci(&m_values);
+        return RysujStroneDoObrazu(painter, 1, true, 150);
+    };
+    const QImage before = pageImage();
+
     UseUnshapedInterfaceText();
     TearDown();
     SetUp();
@@ -496,23 +508,16 @@ TEST_F(ViewFixture, ThePageKeepsThePapersShapingWhileTheInterfaceDropsIt)
     const QWidget *caption = new QLabel(QStringLiteral("Świadectwo"), &window);
     EXPECT_FALSE(shaped(caption->font()));
     EXPECT_TRUE(shaped(m_view->viewport()->font()));
-    QWidget frame;
-    const TOMDokument inFrame(&frame);
-    EXPECT_TRUE(shaped(inFrame.viewport()->font()));
 
     m_view->UstawStrone(1);
     m_view->EdytujOd(field("zachowanie"), 0);
     ASSERT_TRUE(m_view->Edycja());
     EXPECT_TRUE(shaped(m_view->Memo()->font()));
     EXPECT_TRUE(shaped(m_view->Memo()->document()->defaultFont()));
+    m_view->ZakonczEdycje();
 
-    QImage paper(8, 8, QImage::Format_RGB32);
-    QPainter painter(&paper);
-    painter.setFont(QFont(QStringLiteral("Times New Roman")));
-    EXPECT_TRUE(shaped(painter.font()));
-    painter.end();
+    // Not one pixel of the page moves.
+    EXPECT_EQ(pageImage(), before);
 
-    // Back to no class fonts for the tests after this one.
-    QApplication::setFont(QApplication::font());
-    EXPECT_TRUE(shaped(QLabel(&window).font()));
+    QGuiApplication::setFont(applicationFont);
 }

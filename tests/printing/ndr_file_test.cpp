@@ -128,3 +128,28 @@ TEST(NdrFile, RefusesDamagedFiles)
         EXPECT_THROW(ReadNdrBytes(c.bytes), StreamReadError);
     }
 }
+
+// The windows draw their text unshaped; a report page keeps the kerning it
+// was measured with.
+TEST(ReportDocumentText, PagesAreDrawnShapedWhateverTheWindowsUse)
+{
+    PrintingTestApp();
+    ReportDocument document;
+    RecordedPage page;
+    PageOp text;
+    text.rect = QRectF(10, 10, 190, 8);
+    text.text = QStringLiteral("AVATAR Wychowawca: Tywoniuk, Tatiana Ławrynowicz");
+    text.font.family = QStringLiteral("Liberation Sans");
+    text.font.pointSize = 14;
+    page.ops.push_back(text);
+    document.pages.push_back(page);
+    const QImage before = document.pageImage(0, 8);
+
+    const QFont applicationFont = QGuiApplication::font();
+    QFont unshaped = applicationFont;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    QGuiApplication::setFont(unshaped);
+    const QImage after = document.pageImage(0, 8);
+    QGuiApplication::setFont(applicationFont);
+    EXPECT_EQ(after, before);
+}

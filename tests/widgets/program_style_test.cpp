@@ -5,6 +5,7 @@
 
 #include "WidgetTestApp.h"
 
+#include "core/PaperText.h"
 #include "widgets/ProgramSetup.h"
 #include "widgets/ProgramStyle.h"
 
@@ -69,15 +70,12 @@ TEST(ProgramStyle, WindowsDrawTheirTextUnshapedPaperKeepsItsShaping)
     EXPECT_TRUE(unshaped(box->document()->defaultFont()));
     EXPECT_TRUE(unshaped(question->font()));
 
-    // A page image or a printer starts from the application's font, and a
-    // paper font that sets no strategy keeps the shaping.
-    EXPECT_FALSE(unshaped(QApplication::font()));
+    // A painter on paper starts from the application's font too: a paper font
+    // asks for the shaping back.
     QImage page(8, 8, QImage::Format_RGB32);
     QPainter painter(&page);
-    EXPECT_FALSE(unshaped(painter.font()));
     painter.setFont(QFont(QStringLiteral("Liberation Serif"), 12));
+    EXPECT_TRUE(unshaped(painter.font()));
+    painter.setFont(PaperTextFont(QFont(QStringLiteral("Liberation Serif"), 12)));
     EXPECT_FALSE(unshaped(painter.font()));
-
-    // A widget that draws paper on itself asks for the shaping back.
-    EXPECT_FALSE(unshaped(PaperTextFont(label->font())));
 }

@@ -3,9 +3,9 @@
 #include "certificate/ui/CertificateRuler.h"
 
 #include "certificate/SpellCheckedFields.h"
+#include "core/PaperText.h"
 #include "core/Win1250.h"
 
-#include "widgets/ProgramSetup.h"
 #include "widgets/SpellCheckedEdit.h"
 #include "widgets/SpellCheckedLine.h"
 
@@ -50,14 +50,14 @@ TOMDokument::TOMDokument(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Świadectwo"));
-    // The page, its dots and its field editors measure text as the printer
-    // does; the rulers and editors inherit it too.
+    // The field editors take the fields' fonts and inherit the shaping the
+    // page is printed with from here.
     setFont(PaperTextFont(font()));
 
     TekstLinijki = QFont(QStringLiteral("Arial"));
     TekstLinijki.setBold(true);
     TekstLinijki.setPixelSize(11);
-    m_rysownik.CzcionkaKropek = QFont(QStringLiteral("Times New Roman"));
+    m_rysownik.CzcionkaKropek = PaperTextFont(QFont(QStringLiteral("Times New Roman")));
     m_rysownik.CzcionkaKropek.setPointSize(11);
     m_rysownik.UstawWartosci(m_wartosci);
     m_rysownik.UstawPozycje(m_pozycje);
