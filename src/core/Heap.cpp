@@ -31,10 +31,35 @@ namespace {
 // of the heap (far below the trim threshold), where the allocations that
 // follow are carved from it. Where the kernel keeps huge pages off, the
 // advice changes nothing.
+//
+// The heap's end lies anywhere in its 2 MiB page (the address space is laid
+// out at random), and the allocations that follow start there: so the space
+// up to the next huge page boundary is first taken by a block that is never
+// written, and the start's allocations begin on the boundary instead of in
+// up to 2 MiB of small pages. Its header and the reserved block's lie below
+// the boundary: the advised pages are not touched before the advice.
+// Volatile: the compiler would otherwise drop a block that nothing reads.
+void *volatile skippedToBoundary = nullptr;
+
 void adviseHugePages()
 {
     constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
     constexpr std::size_t Reserved = std::size_t(24) << 20;
+    // Larger than any block the C library keeps in its bins this early, so it
+    // comes from the top of the heap, where the next block will.
+    constexpr std::size_t Probe = std::size_t(256) << 10;
+    void *probe = std::malloc(Probe);
+    if (!probe)
+        return;
+    const auto next = reinterpret_cast<std::uintptr_t>(probe);
+    std::free(probe);
+    // A block asked for n bytes takes n + 8 rounded up to 16, its header
+    // included, and the next block's header follows it.
+    constexpr std::uintptr_t SmallestBlock = 32;
+    const std::uintptr_t boundary = (next + Huge - 1) & ~(Huge - 1);
+    if (boundary - next >= SmallestBlock)
+        skippedToBoundary = std::malloc(boundary - next - 8);
+
     void *block = std::malloc(Reserved);
     if (!block)
         return;

@@ -64,6 +64,11 @@ TEST(ConfigureHeap, TheHeapsFirstMegabytesAreHugePages)
     if (sanitized() || hugePagesOff())
         GTEST_SKIP() << "the sanitizer's allocator, or no transparent huge pages on this machine";
     ConfigureHeap();
+    // The very next block too, wherever the heap happened to end: not in the
+    // small pages up to the first huge page boundary.
+    const std::unique_ptr<char, decltype(&std::free)> small(static_cast<char *>(std::malloc(64 << 10)), &std::free);
+    ASSERT_TRUE(small);
+    EXPECT_TRUE(mappingFlags(small.get()).contains(QStringLiteral("hg")));
     const std::unique_ptr<char, decltype(&std::free)> block(static_cast<char *>(std::malloc(6 << 20)), &std::free);
     ASSERT_TRUE(block);
     // Its middle lies inside a whole 2 MiB stretch of the advised range.
