@@ -38,13 +38,13 @@ namespace {
 // written, and the start's allocations begin on the boundary instead of in
 // up to 2 MiB of small pages. Its header and the reserved block's lie below
 // the boundary: the advised pages are not touched before the advice.
+// The same holds for the heap the C library gives a thread of its own.
 // Volatile: the compiler would otherwise drop a block that nothing reads.
-void *volatile skippedToBoundary = nullptr;
+void *volatile skippedToBoundary[2] = {};
 
-void adviseHugePages()
+void adviseHugePages(std::size_t reserved, void *volatile &skipped)
 {
     constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
-    constexpr std::size_t Reserved = std::size_t(24) << 20;
     // Larger than any block the C library keeps in its bins this early, so it
     // comes from the top of the heap, where the next block will.
     constexpr std::size_t Probe = std::size_t(256) << 10;
@@ -58,20 +58,20 @@ void adviseHugePages()
     constexpr std::uintptr_t SmallestBlock = 32;
     const std::uintptr_t boundary = (next + Huge - 1) & ~(Huge - 1);
     if (boundary - next >= SmallestBlock)
-        skippedToBoundary = std::malloc(boundary - next - 8);
+        skipped = std::malloc(boundary - next - 8);
 
-    void *block = std::malloc(Reserved);
+    void *block = std::malloc(reserved);
     if (!block)
         return;
     const auto first = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t begin = (first + Huge - 1) & ~(Huge - 1);
-    const std::uintptr_t end = (first + Reserved) & ~(Huge - 1);
+    const std::uintptr_t end = (first + reserved) & ~(Huge - 1);
     std::free(block);
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 #else
-void adviseHugePages()
+void adviseHugePages(std::size_t, void *volatile &)
 {
 }
 #endif
@@ -93,7 +93,12 @@ void ConfigureHeap()
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
-    adviseHugePages();
+    adviseHugePages(std::size_t(24) << 20, skippedToBoundary[0]);
+}
+
+void ConfigureThreadHeap()
+{
+    adviseHugePages(std::size_t(4) << 20, skippedToBoundary[1]);
 }
 
 } // namespace werdana

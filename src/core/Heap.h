@@ -9,4 +9,9 @@ namespace werdana {
 // program calls it first thing in main.
 void ConfigureHeap();
 
+// The same huge pages for the heap of the one thread that reads the fonts
+// while the program starts (a few megabytes); called first on that thread,
+// after ConfigureHeap.
+void ConfigureThreadHeap();
+
 } // namespace werdana

@@ -1,5 +1,7 @@
 #include "mainwindow/StartWarmUp.h"
 
+#include "core/Heap.h"
+
 #include <QCollator>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -31,6 +33,8 @@ void readFallbackFonts()
 
 StartWarmUp::StartWarmUp()
     : m_thread([this, application = m_application.get_future()]() mutable {
+          // The font configuration fills a megabyte of this thread's heap.
+          ConfigureThreadHeap();
           // Qt's own FcInit then finds the configuration loaded.
           FcInit();
           const bool applicationExists = application.get();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 using namespace werdana;
 
@@ -73,4 +74,21 @@ TEST(ConfigureHeap, TheHeapsFirstMegabytesAreHugePages)
     ASSERT_TRUE(block);
     // Its middle lies inside a whole 2 MiB stretch of the advised range.
     EXPECT_TRUE(mappingFlags(block.get() + (3 << 20)).contains(QStringLiteral("hg")));
+}
+
+// A thread's own heap too, for the thread that reads the fonts at start.
+TEST(ConfigureHeap, AThreadsHeapStartsInHugePages)
+{
+    if (sanitized() || hugePagesOff())
+        GTEST_SKIP() << "the sanitizer's allocator, or no transparent huge pages on this machine";
+    // As a program does: the heap is configured first, on the main thread.
+    ConfigureHeap();
+    QStringList flags;
+    std::thread([&flags] {
+        ConfigureThreadHeap();
+        void *small = std::malloc(64 << 10);
+        flags = mappingFlags(small);
+        std::free(small);
+    }).join();
+    EXPECT_TRUE(flags.contains(QStringLiteral("hg")));
 }
