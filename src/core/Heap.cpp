@@ -22,6 +22,11 @@ namespace werdana {
 
 namespace {
 
+// The blocks that fill the main heap and the font thread's heap up to their
+// first huge page boundary (see adviseHugePages). Volatile: the compiler would
+// otherwise drop a block that nothing reads.
+void *volatile skippedToBoundary[2] = {};
+
 #if defined(__GLIBC__) && defined(M_MXFAST) && defined(MADV_HUGEPAGE) && !defined(WERDANA_OWN_ALLOCATOR)
 // A start touches some megabytes of fresh heap (widgets, pictures, the
 // window's pixels), and each 4 KiB page of it is a page fault: on a virtual
@@ -39,9 +44,6 @@ namespace {
 // up to 2 MiB of small pages. Its header and the reserved block's lie below
 // the boundary: the advised pages are not touched before the advice.
 // The same holds for the heap the C library gives a thread of its own.
-// Volatile: the compiler would otherwise drop a block that nothing reads.
-void *volatile skippedToBoundary[2] = {};
-
 void adviseHugePages(std::size_t reserved, void *volatile &skipped)
 {
     constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
