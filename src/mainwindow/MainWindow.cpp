@@ -232,6 +232,8 @@ void MainWindow::connectViews()
             m_gradeSheetTab->commitEdits();
         if (m_summaryTab)
             m_summaryTab->commitReportText();
+        if (m_certificateTab)
+            m_certificateTab->view()->ZakonczEdycje();
         m_gradingTab->commitOpenEditor();
         return m_gradingTab->confirmPendingRequirements();
     };

@@ -8,7 +8,6 @@
 #include "certificate/ui/CertificateView.h"
 #include "group/GroupDocument.h"
 #include "interchange/SouExport.h"
-#include "certificate/ui/CertificateView.h"
 #include "mainwindow/certificate/CertificatePrintCommands.h"
 #include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/grading/AssessmentPanel.h"
@@ -411,6 +410,35 @@ TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBySavingAndBeforeTheGroupClo
     ASSERT_TRUE(window.fileCommands().closeGroup());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(savedClass(), QStringLiteral("2b"));
+}
+
+// A certificate field still open in its editor belongs to the file "Zapisz"
+// writes, as the teacher typed it.
+TEST_F(MainWindowViewsTest, CertificateTypingIsStoredBySaving)
+{
+    const QString path = e.env.file(QStringLiteral("klasa.wdn"));
+    ASSERT_TRUE(QFile::copy(ExampleClassPath(), path));
+    ASSERT_TRUE(window.openFile(path));
+    TOcena *assessment = window.document().currentAssessment();
+    ASSERT_NE(assessment, nullptr);
+    window.document().setCurrentStudent(window.document().group()->students.front().get());
+    window.tabs()->setCurrentIndex(MainWindow::TabSwiadectwo);
+    TOMDokument *view = window.certificateTab().view();
+    int slot = -1;
+    for (int i = 0; view->Strona() && i < view->Strona()->Count(); ++i)
+        if (view->Strona()->Pole(i) && view->Strona()->Pole(i)->nazwa == "im_2")
+            slot = i;
+    ASSERT_GE(slot, 0);
+    view->EdytujOd(slot, 0);
+    ASSERT_TRUE(view->Edycja());
+    view->Lista()->setEditText(QStringLiteral("Zespół Szkół w Łęcznej"));
+
+    window.fileCommands().save();
+    EXPECT_FALSE(view->Edycja());
+    const std::int32_t numer = assessment->Numer;
+    const std::unique_ptr<TWerdana> saved = LoadGroupFile(path);
+    EXPECT_EQ(FromWin1250(GetValue(saved->findAssessment(numer)->values, "im_2")), QStringLiteral("Zespół Szkół w Łęcznej"));
+    EXPECT_FALSE(window.document().modified());
 }
 
 TEST(MainWindowStartTest, TheEditCommandsWorkOnTheGroupNodeFromTheStart)
