@@ -1,9 +1,15 @@
 #include "widgets/ProgramStyle.h"
 
 #include "widgets/DrawnIcon.h"
+#include "widgets/FusionParts.h"
+#include "widgets/SerialPainting.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionSlider>
+#include <QStyleOptionTabWidgetFrame>
+
+#include <algorithm>
 
 namespace werdana {
 
@@ -48,6 +54,56 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+bool ProgramStyle::baseIsFusion() const
+{
+    return baseStyle()->inherits("QFusionStyle");
+}
+
+void ProgramStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
+    if (element == PE_FrameTabWidget && frame && baseIsFusion())
+        DrawFusionTabFrame(*painter, *frame);
+    else
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ProgramStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == CE_ToolBar)
+        PaintInSerialTiles(*painter, option->rect, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+    else
+        QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control != CC_ScrollBar || !bar || !baseIsFusion() || styleHint(SH_ScrollBar_Transient, option, widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // In Fusion's order: the groove, the slider, the arrow buttons. The
+    // slider's two outlines are one blend each, so its tiles along the bar
+    // leave room for both ends across it.
+    if (bar->subControls & SC_ScrollBarGroove)
+        DrawFusionScrollBarGroove(*painter, *bar, subControlRect(control, bar, SC_ScrollBarGroove, widget));
+    QStyleOptionSlider part = *bar;
+    part.subControls = bar->subControls & SC_ScrollBarSlider;
+    if (part.subControls) {
+        const int across = bar->orientation == Qt::Horizontal ? bar->rect.height() : bar->rect.width();
+        PaintInSerialTiles(
+            *painter, bar->rect, [&] { QProxyStyle::drawComplexControl(control, &part, painter, widget); },
+            std::max(1, (SerialSpans - 2 * across) / 2));
+    }
+    part.subControls = bar->subControls & ~(SC_ScrollBarGroove | SC_ScrollBarSlider);
+    if (part.subControls)
+        QProxyStyle::drawComplexControl(control, &part, painter, widget);
 }
 
 } // namespace werdana
