@@ -56,16 +56,16 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     }
 }
 
-bool ProgramStyle::baseIsFusion() const
+bool ProgramStyle::drawsFusionParts(const QPainter &painter) const
 {
-    return baseStyle()->inherits("QFusionStyle");
+    return baseStyle()->inherits("QFusionStyle") && DeviceScale(painter) == 1;
 }
 
 void ProgramStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
-    if (element == PE_FrameTabWidget && frame && baseIsFusion())
+    if (element == PE_FrameTabWidget && frame && drawsFusionParts(*painter))
         DrawFusionTabFrame(*painter, *frame);
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -84,7 +84,8 @@ void ProgramStyle::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_ScrollBar || !bar || !baseIsFusion() || styleHint(SH_ScrollBar_Transient, option, widget)) {
+    if (control != CC_ScrollBar || !bar || !drawsFusionParts(*painter)
+        || styleHint(SH_ScrollBar_Transient, option, widget)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

@@ -32,7 +32,7 @@ public:
         const QWidget *widget = nullptr) const override;
 
 private:
-    bool baseIsFusion() const;
+    bool drawsFusionParts(const QPainter &painter) const;
 
     QIcon m_horizontalExtension;
     QIcon m_verticalExtension;

@@ -27,9 +27,7 @@ bool onRasterEngine(const QPainter &painter)
 // A length of device pixels in the painter's coordinates, at least one.
 int logicalLength(const QPainter &painter, int devicePixels)
 {
-    const QTransform toDevice = painter.deviceTransform();
-    const qreal scale = std::max({std::abs(toDevice.m11()), std::abs(toDevice.m22()), qreal(1)});
-    return std::max(1, int(devicePixels / scale));
+    return std::max(1, int(devicePixels / DeviceScale(painter)));
 }
 
 // The pieces of [start, start + length) at most side long, each as its first
@@ -43,6 +41,12 @@ std::vector<std::pair<int, int>> pieces(int start, int length, int side)
 }
 
 } // namespace
+
+qreal DeviceScale(const QPainter &painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    return std::max({std::abs(toDevice.m11()), std::abs(toDevice.m22()), qreal(1)});
+}
 
 void FillSerially(QPainter &painter, const QRect &rect, const QBrush &brush)
 {

@@ -24,6 +24,10 @@ namespace werdana {
 // The most spans one blend may have to stay on the painting thread.
 inline constexpr int SerialSpans = 95;
 
+// Device pixels per unit of the painter's coordinates (at least one): two on
+// a screen of twice the pixels.
+qreal DeviceScale(const QPainter &painter);
+
 // Fills rect with brush, in bands of at most SerialSpans device rows. A
 // gradient brush keeps its coordinates, so the bands join seamlessly.
 void FillSerially(QPainter &painter, const QRect &rect, const QBrush &brush);

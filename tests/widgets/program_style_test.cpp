@@ -105,12 +105,20 @@ public:
         }
     }
 
-    // Each of them drawn on its own page.
-    std::vector<QImage> paint()
+    // Each of them drawn on its own page, of ratio device pixels a point.
+    std::vector<QImage> paint(int ratio)
     {
-        std::vector<QImage> pages{m_window.grab().toImage()};
+        std::vector<QImage> pages;
+        const auto draw = [&pages, ratio](QWidget &widget) {
+            QImage page(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            page.setDevicePixelRatio(ratio);
+            page.fill(Qt::transparent);
+            widget.render(&page);
+            pages.push_back(page);
+        };
+        draw(m_window);
         for (const auto &part : m_parts)
-            pages.push_back(part->grab().toImage());
+            draw(*part);
         return pages;
     }
 
@@ -130,32 +138,6 @@ QPalette darkPalette()
 }
 
 } // namespace
-
-TEST(ProgramStyle, WindowPartsPaintFusionsPixelsOnThePaintingThreadAlone)
-{
-    PrepareWindowProgram(WidgetTestApp());
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
-    bool fusionStartedThreads = false;
-    for (const QPalette &palette : {fusion->standardPalette(), darkPalette()}) {
-        WindowParts fusionParts(fusion.get(), palette);
-        WindowParts programParts(&program, palette);
-
-        int threadsBefore = threadCountWithoutPool();
-        const std::vector<QImage> expected = fusionParts.paint();
-        fusionStartedThreads = fusionStartedThreads || threadCount() > threadsBefore;
-
-        threadsBefore = threadCountWithoutPool();
-        const std::vector<QImage> painted = programParts.paint();
-        EXPECT_EQ(threadCount(), threadsBefore);
-
-        ASSERT_EQ(painted.size(), expected.size());
-        for (size_t i = 0; i < painted.size(); ++i)
-            EXPECT_TRUE(painted[i] == expected[i]) << "part " << i;
-    }
-    if (!fusionStartedThreads)
-        GTEST_SKIP() << "this Qt fills these parts on the painting thread anyway";
-}
 
 TEST(ProgramStyle, ANewWindowWithBarsLoadsNoImagePlugin)
 {
@@ -201,4 +183,31 @@ TEST(ProgramStyle, WindowsDrawTheirTextUnshapedPaperKeepsItsShaping)
     EXPECT_TRUE(unshaped(painter.font()));
     painter.setFont(PaperTextFont(QFont(QStringLiteral("Liberation Serif"), 12)));
     EXPECT_FALSE(unshaped(painter.font()));
+}
+
+TEST(ProgramStyle, WindowPartsPaintFusionsPixelsOnThePaintingThreadAlone)
+{
+    PrepareWindowProgram(WidgetTestApp());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
+    bool fusionStartedThreads = false;
+    for (const QPalette &palette : {fusion->standardPalette(), darkPalette()}) {
+        WindowParts fusionParts(fusion.get(), palette);
+        WindowParts programParts(&program, palette);
+
+        int threadsBefore = threadCountWithoutPool();
+        const std::vector<QImage> expected = fusionParts.paint(1);
+        fusionStartedThreads = fusionStartedThreads || threadCount() > threadsBefore;
+
+        threadsBefore = threadCountWithoutPool();
+        const std::vector<QImage> painted = programParts.paint(1);
+        EXPECT_EQ(threadCount(), threadsBefore);
+        EXPECT_TRUE(painted == expected);
+
+        // Where a point is two pixels, Fusion's own pixels (some of them with
+        // its fill threads).
+        EXPECT_TRUE(programParts.paint(2) == fusionParts.paint(2));
+    }
+    if (!fusionStartedThreads)
+        GTEST_SKIP() << "this Qt fills these parts on the painting thread anyway";
 }
