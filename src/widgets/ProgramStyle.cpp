@@ -9,11 +9,13 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 
-#include <algorithm>
 
 namespace werdana {
 
 namespace {
+
+// Shorter slider tiles would cost more calls than the hand-offs they save.
+constexpr int MinimumSliderTile = 16;
 
 // Two chevrons pointing right ("»"), or down when vertical: more commands
 // than the bar has room for.
@@ -58,7 +60,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
 
 bool ProgramStyle::drawsFusionParts(const QPainter &painter) const
 {
-    return baseStyle()->inherits("QFusionStyle") && DeviceScale(painter) == 1;
+    return baseStyle()->inherits("QFusionStyle") && PixelForPoint(painter);
 }
 
 void ProgramStyle::drawPrimitive(
@@ -91,16 +93,19 @@ void ProgramStyle::drawComplexControl(
     }
     // In Fusion's order: the groove, the slider, the arrow buttons. The
     // slider's two outlines are one blend each, so its tiles along the bar
-    // leave room for both ends across it.
+    // leave room for both ends across it (a bar too thick for that gets one).
     if (bar->subControls & SC_ScrollBarGroove)
         DrawFusionScrollBarGroove(*painter, *bar, subControlRect(control, bar, SC_ScrollBarGroove, widget));
     QStyleOptionSlider part = *bar;
     part.subControls = bar->subControls & SC_ScrollBarSlider;
     if (part.subControls) {
         const int across = bar->orientation == Qt::Horizontal ? bar->rect.height() : bar->rect.width();
-        PaintInSerialTiles(
-            *painter, bar->rect, [&] { QProxyStyle::drawComplexControl(control, &part, painter, widget); },
-            std::max(1, (SerialSpans - 2 * across) / 2));
+        const int along = (SerialSpans - 2 * across) / 2;
+        const auto paintSlider = [&] { QProxyStyle::drawComplexControl(control, &part, painter, widget); };
+        if (along >= MinimumSliderTile)
+            PaintInSerialTiles(*painter, bar->rect, paintSlider, along);
+        else
+            paintSlider();
     }
     part.subControls = bar->subControls & ~(SC_ScrollBarGroove | SC_ScrollBarSlider);
     if (part.subControls)

@@ -27,7 +27,9 @@ bool onRasterEngine(const QPainter &painter)
 // A length of device pixels in the painter's coordinates, at least one.
 int logicalLength(const QPainter &painter, int devicePixels)
 {
-    return std::max(1, int(devicePixels / DeviceScale(painter)));
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = std::max({std::abs(toDevice.m11()), std::abs(toDevice.m22()), qreal(1)});
+    return std::max(1, int(devicePixels / scale));
 }
 
 // The pieces of [start, start + length) at most side long, each as its first
@@ -42,10 +44,9 @@ std::vector<std::pair<int, int>> pieces(int start, int length, int side)
 
 } // namespace
 
-qreal DeviceScale(const QPainter &painter)
+bool PixelForPoint(const QPainter &painter)
 {
-    const QTransform toDevice = painter.deviceTransform();
-    return std::max({std::abs(toDevice.m11()), std::abs(toDevice.m22()), qreal(1)});
+    return painter.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
 void FillSerially(QPainter &painter, const QRect &rect, const QBrush &brush)

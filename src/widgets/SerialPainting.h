@@ -7,9 +7,9 @@
 // one pixel of a line: the semi-transparent lines and gradient fills of tool
 // bars, scroll bars and tab frames made over a hundred such hand-offs while
 // the main window first painted, each dearer than the pixels it fills (they
-// made the start 2.5 ms longer). Fills split into bands of
-// at most 95 device rows, and lines filled as one-pixel rectangles, give the
-// same pixels without a hand-off.
+// made the start 2.5 ms longer). Fills split into bands of at most 95 device
+// rows, and lines filled as one-pixel rectangles, give the same pixels
+// without a hand-off.
 
 #include <QRect>
 
@@ -24,9 +24,9 @@ namespace werdana {
 // The most spans one blend may have to stay on the painting thread.
 inline constexpr int SerialSpans = 95;
 
-// Device pixels per unit of the painter's coordinates (at least one): two on
-// a screen of twice the pixels.
-qreal DeviceScale(const QPainter &painter);
+// Whether one unit of the painter's coordinates is one device pixel: not on a
+// screen of twice the pixels, nor in a scaled or turned painter.
+bool PixelForPoint(const QPainter &painter);
 
 // Fills rect with brush, in bands of at most SerialSpans device rows. A
 // gradient brush keeps its coordinates, so the bands join seamlessly.
