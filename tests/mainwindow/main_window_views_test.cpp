@@ -104,6 +104,17 @@ protected:
         ShowActive(window);
     }
 
+    // A copy of the example class open at path, its first student chosen
+    // and the tab shown; the current assessment, or null.
+    TOcena *openExampleClassOnTab(const QString &path, MainWindow::Tab tab)
+    {
+        if (!QFile::copy(ExampleClassPath(), path) || !window.openFile(path))
+            return nullptr;
+        window.document().setCurrentStudent(window.document().group()->students.front().get());
+        window.tabs()->setCurrentIndex(tab);
+        return window.document().currentAssessment();
+    }
+
     MainWindowEnv e;
     MessageRecorder messages;
     MainWindow window;
@@ -381,12 +392,8 @@ TEST_F(MainWindowViewsTest, EveryControlHasAName)
 TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBySavingAndBeforeTheGroupCloses)
 {
     const QString path = e.env.file(QStringLiteral("klasa.wdn"));
-    ASSERT_TRUE(QFile::copy(ExampleClassPath(), path));
-    ASSERT_TRUE(window.openFile(path));
-    TOcena *assessment = window.document().currentAssessment();
+    TOcena *assessment = openExampleClassOnTab(path, MainWindow::TabArkusz);
     ASSERT_NE(assessment, nullptr);
-    window.document().setCurrentStudent(window.document().group()->students.front().get());
-    window.tabs()->setCurrentIndex(MainWindow::TabArkusz);
     auto *klasa = window.gradeSheetTab().findChild<QLineEdit *>(QStringLiteral("klasa"));
     ASSERT_NE(klasa, nullptr);
     ASSERT_TRUE(klasa->isEnabled());
@@ -417,12 +424,8 @@ TEST_F(MainWindowViewsTest, GradeSheetTypingIsStoredBySavingAndBeforeTheGroupClo
 TEST_F(MainWindowViewsTest, CertificateTypingIsStoredBySaving)
 {
     const QString path = e.env.file(QStringLiteral("klasa.wdn"));
-    ASSERT_TRUE(QFile::copy(ExampleClassPath(), path));
-    ASSERT_TRUE(window.openFile(path));
-    TOcena *assessment = window.document().currentAssessment();
+    TOcena *assessment = openExampleClassOnTab(path, MainWindow::TabSwiadectwo);
     ASSERT_NE(assessment, nullptr);
-    window.document().setCurrentStudent(window.document().group()->students.front().get());
-    window.tabs()->setCurrentIndex(MainWindow::TabSwiadectwo);
     TOMDokument *view = window.certificateTab().view();
     int slot = -1;
     for (int i = 0; view->Strona() && i < view->Strona()->Count(); ++i)
