@@ -1,6 +1,6 @@
 #include "mainwindow/StartWarmUp.h"
 
-#include "core/Heap.h"
+#include "core/SpeedUps.h"
 
 #include <QCollator>
 #include <QFontDatabase>
@@ -32,21 +32,23 @@ void readFallbackFonts()
 } // namespace
 
 StartWarmUp::StartWarmUp()
-    : m_thread([this, application = m_application.get_future()]() mutable {
-          // The font configuration fills a megabyte of this thread's heap.
-          ConfigureThreadHeap();
-          // Qt's own FcInit then finds the configuration loaded.
-          FcInit();
-          const bool applicationExists = application.get();
-          if (applicationExists)
-              QFontDatabase::families();
-          m_fontsRead.count_down();
-          if (applicationExists) {
-              readCollation();
-              readFallbackFonts();
-          }
-      })
 {
+    if (SpeedUpTurnedOff("font-warm-up")) {
+        m_fontsRead.count_down();
+        return;
+    }
+    m_thread = std::thread([this, application = m_application.get_future()]() mutable {
+        // Qt's own FcInit then finds the configuration loaded.
+        FcInit();
+        const bool applicationExists = application.get();
+        if (applicationExists)
+            QFontDatabase::families();
+        m_fontsRead.count_down();
+        if (applicationExists) {
+            readCollation();
+            readFallbackFonts();
+        }
+    });
 }
 
 StartWarmUp::~StartWarmUp()

@@ -1,5 +1,6 @@
 #include "widgets/DrawnIcon.h"
 
+#include "core/SpeedUps.h"
 #include "widgets/BakedIcons.h"
 
 #include <QApplication>
@@ -84,7 +85,8 @@ private:
         const int key = side * 2 + (disabled ? 1 : 0);
         auto it = m_cache.find(key);
         if (it == m_cache.end()) {
-            const QImage baked = m_bakedName.isEmpty() ? QImage() : BakedIcon(m_bakedName, side, disabled);
+            const bool mayBeBaked = !m_bakedName.isEmpty() && !SpeedUpTurnedOff("baked-icons");
+            const QImage baked = mayBeBaked ? BakedIcon(m_bakedName, side, disabled) : QImage();
             it = m_cache.insert(key, baked.isNull() ? m_painter(side, disabled) : QPixmap::fromImage(baked));
         }
         return *it;

@@ -1,5 +1,6 @@
 #include "widgets/ProgramSetup.h"
 
+#include "core/SpeedUps.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/ProgramStyle.h"
 
@@ -21,6 +22,8 @@ void UseUnshapedInterfaceText()
     // get it. Paper fonts ask for shaping themselves (PaperTextFont). Set on
     // the application's font itself, not as QApplication's, which would drop
     // the desktop theme's fonts for menus and tool buttons.
+    if (SpeedUpTurnedOff("unshaped-text"))
+        return;
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     QGuiApplication::setFont(font);

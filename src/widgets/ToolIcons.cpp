@@ -85,12 +85,15 @@ void drawIcon(QPainter &p, IconKind kind, bool disabled)
         p.setBrush(colour(QColor(70, 110, 190)));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRectF(1, 1, 14, 14));
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(11);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+        // The question mark in strokes, not a font's glyph: the icon is
+        // drawn alike on every machine, the one that bakes it included.
+        QPainterPath hook;
+        hook.moveTo(5.6, 6.2);
+        hook.arcTo(QRectF(5.6, 3.6, 4.8, 4.8), 180, -180);
+        hook.cubicTo(10.4, 7.6, 8, 7.9, 8, 9.8);
+        p.strokePath(hook, QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 12.2), 1.2, 1.2);
         break;
     }
     case IconKind::Group: {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -75,4 +76,23 @@ TEST(DrawnIcon, ToolIconsAreBakedAsTheirPaintersDrawThem)
     const QImage shown = save.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
     EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
         BakedIcon(ToolIconRecipe(IconKind::Save).name, 32, true));
+}
+
+// The baked pictures must not depend on the fonts of the machine that built
+// them: no tool icon takes anything from the application's font.
+TEST(DrawnIcon, ToolIconsDrawAlikeWhateverTheApplicationsFont)
+{
+    WidgetTestApp();
+    const QFont original = QGuiApplication::font();
+    std::vector<QImage> before;
+    for (const GridRecipe &recipe : ToolIconRecipes())
+        before.push_back(DrawGridPicture(recipe.painter, 32, false, recipe.grid));
+    QGuiApplication::setFont(QFont(QStringLiteral("Liberation Mono"), 17));
+    std::vector<QImage> after;
+    for (const GridRecipe &recipe : ToolIconRecipes())
+        after.push_back(DrawGridPicture(recipe.painter, 32, false, recipe.grid));
+    QGuiApplication::setFont(original);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << ToolIconRecipes()[qsizetype(i)].name.toStdString();
 }
