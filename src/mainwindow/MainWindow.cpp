@@ -35,6 +35,7 @@
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/models/EditDispatch.h"
 #include "mainwindow/models/GroupFileRules.h"
+#include "mainwindow/models/PaneSizing.h"
 #include "printing/ui/ReportSystem.h"
 #include "widgets/AboutForm.h"
 #include "widgets/StudentChooserDialog.h"
@@ -374,9 +375,7 @@ QRect MainWindow::designedPlacement()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    // A window that shows the certificate comfortably, centred.
-    const QSize size(qMin(1100, available.width()), qMin(760, available.height()));
-    return QRect(available.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    return PaneSizing::FirstPlacement(available);
 }
 
 void MainWindow::buildMenus()

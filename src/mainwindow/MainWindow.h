@@ -95,6 +95,9 @@ public:
     void applyLayout(const MainWindowLayout &layout);
     // The layout as it should be stored now.
     MainWindowLayout currentLayout() const;
+    // Whether the layout restored asks for a maximised window (the window
+    // itself is not maximised before it is shown).
+    bool opensMaximized() const { return m_layout.state == MainWindowLayout::WindowState::Maximized; }
 
     // Called once after the window's first paint (tests call it directly):
     // first-start configuration, splash, tip of the day, update check.

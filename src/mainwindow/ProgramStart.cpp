@@ -55,7 +55,7 @@ int RunWerdana(GuardedApplication &app, const StartWarmUp::Running *warmingUp, c
         };
         if (windowMade)
             windowMade(window);
-        if (window.currentLayout().state == MainWindowLayout::WindowState::Maximized)
+        if (window.opensMaximized())
             window.showMaximized();
         else
             window.show();

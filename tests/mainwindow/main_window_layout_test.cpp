@@ -8,6 +8,7 @@
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/grading/SchemeTreeView.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -68,10 +69,15 @@ TEST(MainWindowLayout, SplittersStartAtTheirDefaultsAndComeBackAsTheTeacherLeftT
 {
     MainWindowEnv e;
     MessageRecorder messages;
-    const Splits defaults{101, 150, 65, 72};
+    // The scheme tree and the requirements follow what they show (0) until
+    // they are moved.
+    const Splits defaults{101, 0, 0, 72};
     const Splits moved{160, 230, 90, 120};
 
-    RunProgram([&](MainWindow &window) { EXPECT_EQ(Shown(window), defaults) << "first start"; });
+    RunProgram([&](MainWindow &window) {
+        EXPECT_EQ(Shown(window), defaults) << "first start";
+        EXPECT_GE(window.gradingTab().schemeTree()->width(), 150);
+    });
     EXPECT_EQ(Stored(), defaults) << "a first start stores the defaults";
 
     RunProgram([&](MainWindow &window) {

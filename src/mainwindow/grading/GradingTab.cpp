@@ -2,10 +2,12 @@
 
 #include "mainwindow/grading/ExpressionCommands.h"
 #include "mainwindow/grading/ExpressionListView.h"
+#include "mainwindow/grading/SchemeNameDelegate.h"
 #include "mainwindow/grading/SchemeTreeView.h"
 #include "mainwindow/DispatchFocusTracker.h"
 #include "mainwindow/SplitterSizes.h"
 #include "mainwindow/models/MainWindowLayout.h"
+#include "mainwindow/models/PaneSizing.h"
 #include "core/Messages.h"
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
@@ -28,6 +30,8 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace werdana {
 
@@ -169,6 +173,12 @@ void GradingTab::buildLayout()
     setSchemeTreeWidth(defaults.podzialOceny);
     setRequirementsHeight(defaults.podzialWymagan);
     setRecommendationsHeight(defaults.podzialZalecen);
+    // A pane the teacher has sized keeps her size.
+    connect(m_split, &QSplitter::splitterMoved, this, [this] { m_treeFollowsContent = false; });
+    connect(m_rightSplit, &QSplitter::splitterMoved, this, [this](int, int handle) {
+        if (handle == 1)
+            m_requirementsFollowContent = false;
+    });
 
     setTabOrder(m_tree, m_requirements);
     setTabOrder(m_requirements, m_requirementsOk);
@@ -281,6 +291,7 @@ void GradingTab::schemeReset()
     m_tree->setCurrentIndex(m_schemeModel->rootIndex());
     m_syncing = false;
     currentNodeChanged(m_tree->currentIndex());
+    fitPanesToContent();
 }
 
 void GradingTab::currentNodeChanged(const QModelIndex &current)
@@ -563,22 +574,30 @@ void GradingTab::showListMenu(const QPoint &globalPos)
 
 int GradingTab::schemeTreeWidth() const
 {
-    return m_splitSizes->size(0);
+    return m_treeFollowsContent ? 0 : m_splitSizes->size(0);
 }
 
 void GradingTab::setSchemeTreeWidth(int width)
 {
-    m_splitSizes->setSize(0, width);
+    m_treeFollowsContent = width <= 0;
+    if (m_treeFollowsContent)
+        fitPanesToContent();
+    else
+        m_splitSizes->setSize(0, width);
 }
 
 int GradingTab::requirementsHeight() const
 {
-    return m_rightSizes->size(0);
+    return m_requirementsFollowContent ? 0 : m_rightSizes->size(0);
 }
 
 void GradingTab::setRequirementsHeight(int height)
 {
-    m_rightSizes->setSize(0, height);
+    m_requirementsFollowContent = height <= 0;
+    if (m_requirementsFollowContent)
+        fitPanesToContent();
+    else
+        m_rightSizes->setSize(0, height);
 }
 
 int GradingTab::recommendationsHeight() const
@@ -589,6 +608,50 @@ int GradingTab::recommendationsHeight() const
 void GradingTab::setRecommendationsHeight(int height)
 {
     m_rightSizes->setSize(2, height);
+}
+
+void GradingTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPanesToContent();
+}
+
+void GradingTab::fitPanesToContent()
+{
+    if (m_treeFollowsContent)
+        m_splitSizes->setSize(0, m_tree->nameDelegate()->fittingWidth(m_split->width()));
+    if (m_requirementsFollowContent) {
+        QWidget *pane = m_rightSplit->widget(0);
+        // The caption row above the memo, the memo's frame and margins, and
+        // the pixel under the last line without which the memo scrolls.
+        const int chrome = pane->height() - m_requirements->viewport()->height()
+            + 2 * int(m_requirements->document()->documentMargin()) + 1;
+        // Never lower than the panel always was.
+        const int least = 65;
+        m_rightSizes->setSize(0,
+            PaneSizing::MemoHeight(requirementsLines(), m_requirements->fontMetrics(), chrome, least,
+                m_rightSplit->height()));
+    }
+}
+
+int GradingTab::requirementsLines() const
+{
+    // The most lines any element's requirements take at the memo's width.
+    const QFontMetrics metrics = m_requirements->fontMetrics();
+    const int width = m_requirements->viewport()->width() - 2 * int(m_requirements->document()->documentMargin());
+    int most = 0;
+    const std::function<void(const TList<TOcenaElementSch> &)> walk = [&](const TList<TOcenaElementSch> &elements) {
+        for (const auto &element : elements) {
+            int lines = 0;
+            for (const auto &requirement : element->requirements)
+                lines += int(WrapAtWords(FromWin1250(requirement->text), metrics, std::max(1, width)).lines.size());
+            most = std::max(most, lines);
+            walk(element->children);
+        }
+    };
+    if (const TOcena *assessment = m_schemeModel->assessment())
+        walk(assessment->elements);
+    return most;
 }
 
 } // namespace werdana

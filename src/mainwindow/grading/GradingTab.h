@@ -60,7 +60,9 @@ public:
     void refreshExpressions();
 
     // Splitter positions ("Podział oceny", "Podział wymagań", "Podział
-    // zaleceń").
+    // zaleceń"). The scheme tree and the requirements that were given no
+    // size (0) follow what they show until the teacher moves their
+    // splitter, and report 0 until then.
     int schemeTreeWidth() const;
     void setSchemeTreeWidth(int width);
     int requirementsHeight() const;
@@ -89,8 +91,14 @@ public:
     RecommendationsModel *recommendationsModel() const { return m_recommendationsModel; }
     ExpressionCommands *expressionCommands() const { return m_expressionCommands; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildLayout();
+    // Sizes the panes that follow what they show.
+    void fitPanesToContent();
+    int requirementsLines() const;
     void buildActions();
     void connectDocument();
     void schemeReset();
@@ -138,6 +146,8 @@ private:
     bool m_requirementsDirty = false;
     bool m_filling = false;
     bool m_syncing = false;
+    bool m_treeFollowsContent = true;
+    bool m_requirementsFollowContent = true;
 };
 
 } // namespace werdana

@@ -1,7 +1,7 @@
 #include "mainwindow/grading/SchemeTreeView.h"
 
 #include "mainwindow/grading/models/SchemeTreeModel.h"
-#include "widgets/WrappingItemDelegate.h"
+#include "mainwindow/grading/SchemeNameDelegate.h"
 
 #include <QDragMoveEvent>
 #include <QHeaderView>
@@ -27,8 +27,8 @@ SchemeTreeView::SchemeTreeView(QWidget *parent) : QTreeView(parent)
     setExpandsOnDoubleClick(false);
     setItemsExpandable(true);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // Long element names are shown whole.
-    new WrappingItemDelegate(this);
+    // Long element names are shown whole, broken only between words.
+    m_names = new SchemeNameDelegate(this);
 }
 
 void SchemeTreeView::setSchemeModel(SchemeTreeModel *model)

@@ -4,6 +4,7 @@
 
 namespace werdana {
 
+class SchemeNameDelegate;
 class SchemeTreeModel;
 
 // "DrzewoSch": the scheme tree of the grading tab. Drags move elements
@@ -19,6 +20,7 @@ public:
 
     void setSchemeModel(SchemeTreeModel *model);
     SchemeTreeModel *schemeModel() const { return m_model; }
+    SchemeNameDelegate *nameDelegate() const { return m_names; }
 
     // Starts renaming the selected element in place; false on the root.
     bool renameCurrent();
@@ -38,6 +40,7 @@ protected:
 
 private:
     SchemeTreeModel *m_model = nullptr;
+    SchemeNameDelegate *m_names;
 };
 
 } // namespace werdana

@@ -20,13 +20,17 @@ struct MainWindowLayout
     WindowState state = WindowState::Maximized; // "Maksymalizacja"
     int podzial = 200;               // "Podział": width of the left panel
     int podzialPanelu = 101;         // "Podział panelu": height of the assessment list panel
-    int podzialOceny = 150;          // "Podział oceny": width of the scheme tree on the grading tab
-    int podzialWymagan = 65;         // "Podział wymagań"
+    // The panes below start at FromContent: sized from what they show
+    // (names, lines) until the teacher moves them; the windows report
+    // FromContent again for a pane still following its content.
+    static constexpr int FromContent = 0;
+    int podzialOceny = FromContent;  // "Podział oceny": width of the scheme tree on the grading tab
+    int podzialWymagan = FromContent; // "Podział wymagań": height of the requirements panel
     int podzialZalecen = 72;         // "Podział zaleceń"
-    int podzialStat = 150;           // "Podział stat"
-    int podzialStatInfo = 72;        // "Podział stat info"
+    int podzialStat = FromContent;   // "Podział stat"
+    int podzialStatInfo = FromContent; // "Podział stat info"
     std::array<double, 4> raport = {20, 20, 190, 277}; // "Raport lewo", "góra", "prawo", "dół" (mm)
-    int kolumnaUczniow = 150;        // "Kolumna uczniów"
+    int kolumnaUczniow = FromContent; // "Kolumna uczniów"
 
     bool operator==(const MainWindowLayout &) const = default;
 };

@@ -4,9 +4,13 @@
 #include "mainwindow/statistics/StatisticsHint.h"
 #include "mainwindow/statistics/models/StatisticsModel.h"
 #include "printing/statistics/BranchStatistics.h"
+#include "mainwindow/models/PaneSizing.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace werdana {
 
@@ -31,8 +35,10 @@ StatisticsGridView::StatisticsGridView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setMouseTracking(true);
     horizontalHeader()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (section == 0 && size > 0 && !m_resetting)
+        if (section == 0 && size > 0 && !m_resetting) {
             m_firstColumnWidth = size;
+            m_fitFirstColumn = false;
+        }
     });
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -48,17 +54,35 @@ void StatisticsGridView::setStatisticsModel(StatisticsModel *model)
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetting = true; });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         m_tracker.reset();
-        setColumnWidth(0, m_firstColumnWidth);
-        m_resetting = false;
+        applyFirstColumnWidth();
     });
-    setColumnWidth(0, m_firstColumnWidth);
+    applyFirstColumnWidth();
 }
 
 void StatisticsGridView::setFirstColumnWidth(int width)
 {
-    m_firstColumnWidth = qMax(24, width);
-    if (model())
-        setColumnWidth(0, m_firstColumnWidth);
+    m_fitFirstColumn = width <= 0;
+    if (!m_fitFirstColumn)
+        m_firstColumnWidth = qMax(24, width);
+    applyFirstColumnWidth();
+}
+
+void StatisticsGridView::applyFirstColumnWidth()
+{
+    if (!model())
+        return;
+    if (m_fitFirstColumn) {
+        QStringList texts{model()->headerData(0, Qt::Horizontal).toString()};
+        for (int row = 0; row < model()->rowCount(); ++row)
+            texts.append(model()->index(row, 0).data().toString());
+        // The style's margins either side of a cell's text and the grid line.
+        const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+        const int limit = std::max(150, viewport()->width() / 3);
+        m_firstColumnWidth = std::max(24, PaneSizing::ColumnWidth(texts, fontMetrics(), padding, limit));
+    }
+    m_resetting = true;
+    setColumnWidth(0, m_firstColumnWidth);
+    m_resetting = false;
 }
 
 void StatisticsGridView::spreadColumns()
@@ -117,6 +141,14 @@ bool StatisticsGridView::viewportEvent(QEvent *event)
     if (event->type() == QEvent::Leave)
         hideHint();
     return QTableView::viewportEvent(event);
+}
+
+void StatisticsGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    // The longest name's width may be limited by the grid's.
+    if (m_fitFirstColumn)
+        applyFirstColumnWidth();
 }
 
 bool StatisticsGridView::eventFilter(QObject *watched, QEvent *event)

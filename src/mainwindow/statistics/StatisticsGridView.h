@@ -32,8 +32,10 @@ public:
     void hideHint();
 
     // Column 0 ("Kolumna uczniów"): kept through every computation and
-    // taken from the user's resizing.
-    int firstColumnWidth() const { return m_firstColumnWidth; }
+    // taken from the user's resizing. Given 0 it is as wide as its longest
+    // text ("Imię Nazwisko" of the group) until the teacher resizes it, and
+    // reads 0 until then.
+    int firstColumnWidth() const { return m_fitFirstColumn ? 0 : m_firstColumnWidth; }
     void setFirstColumnWidth(int width);
 
 signals:
@@ -43,10 +45,12 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void applyFirstColumnWidth();
     GridCell cellAt(const QPoint &pos, bool header) const;
 
     StatisticsModel *m_model = nullptr;
@@ -54,6 +58,7 @@ private:
     HintTracker m_tracker;
     int m_firstColumnWidth = 150;
     bool m_resetting = false;
+    bool m_fitFirstColumn = true;
 };
 
 } // namespace werdana

@@ -7,6 +7,9 @@
 #include "mainwindow/statistics/models/ReadOnlyTreeModel.h"
 #include "mainwindow/statistics/models/StatisticsModel.h"
 #include "mainwindow/SplitterSizes.h"
+#include "mainwindow/grading/SchemeNameDelegate.h"
+#include "mainwindow/models/MainWindowLayout.h"
+#include "mainwindow/models/PaneSizing.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -42,6 +45,8 @@ StatisticsTab::StatisticsTab(GroupDocument &document, QWidget *parent)
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setModel(m_treeModel);
+    // Names break only between words, as on the grading tab.
+    m_names = new SchemeNameDelegate(m_tree);
 
     m_rightSplit = new QSplitter(Qt::Vertical, m_split);
     m_rightSplit->setObjectName(QStringLiteral("PodzialStatInfo"));
@@ -67,8 +72,11 @@ StatisticsTab::StatisticsTab(GroupDocument &document, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_split);
-    setTreeWidth(150);
-    setInfoHeight(72);
+    setTreeWidth(MainWindowLayout::FromContent);
+    setInfoHeight(MainWindowLayout::FromContent);
+    // A pane the teacher has sized keeps her size.
+    connect(m_split, &QSplitter::splitterMoved, this, [this] { m_treeFollowsContent = false; });
+    connect(m_rightSplit, &QSplitter::splitterMoved, this, [this] { m_infoFollowsContent = false; });
 
     m_hint = new StatisticsHint(this);
     m_hint->hide();
@@ -99,22 +107,55 @@ StatisticsTab::~StatisticsTab() = default;
 
 int StatisticsTab::treeWidth() const
 {
-    return m_treeSize->size(0);
+    return m_treeFollowsContent ? MainWindowLayout::FromContent : m_treeSize->size(0);
 }
 
 void StatisticsTab::setTreeWidth(int width)
 {
-    m_treeSize->setSize(0, width);
+    m_treeFollowsContent = width <= 0;
+    if (m_treeFollowsContent)
+        fitPanesToContent();
+    else
+        m_treeSize->setSize(0, width);
 }
 
 int StatisticsTab::infoHeight() const
 {
-    return m_infoSize->size(1);
+    return m_infoFollowsContent ? MainWindowLayout::FromContent : m_infoSize->size(1);
 }
 
 void StatisticsTab::setInfoHeight(int height)
 {
-    m_infoSize->setSize(1, height);
+    m_infoFollowsContent = height <= 0;
+    if (m_infoFollowsContent)
+        fitPanesToContent();
+    else
+        m_infoSize->setSize(1, height);
+}
+
+void StatisticsTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPanesToContent();
+}
+
+void StatisticsTab::fitPanesToContent()
+{
+    if (m_treeFollowsContent)
+        m_treeSize->setSize(0, m_names->fittingWidth(m_split->width()));
+    if (m_infoFollowsContent) {
+        // As many lines as the longest information of a cell of the grid.
+        int lines = 0;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            for (int column = 0; column < m_model->columnCount(); ++column)
+                lines = std::max(lines, int(m_model->cellInformation(m_model->index(row, column)).count(QLatin1Char('\n'))) + 1);
+        // Its frame and margins, and the pixel under the last line without
+        // which the memo scrolls.
+        const int chrome = m_info->frameWidth() * 2 + 2 * int(m_info->document()->documentMargin()) + 1;
+        // Never lower than the memo always was.
+        const int least = 72;
+        m_infoSize->setSize(1, PaneSizing::MemoHeight(lines, m_info->fontMetrics(), chrome, least, m_rightSplit->height()));
+    }
 }
 
 int StatisticsTab::studentColumnWidth() const
@@ -138,6 +179,7 @@ void StatisticsTab::rebuildTree()
     // chosen when it still exists.
     m_rebuilding = true;
     m_tree->expandAll();
+    fitPanesToContent();
     const TOcenaElementSch *chosen = m_model->element();
     const QModelIndex node = chosen ? m_treeModel->mapFromSource(m_schemeModel->indexOf(chosen)) : QModelIndex();
     if (node.isValid())
@@ -170,6 +212,7 @@ void StatisticsTab::computed()
 {
     m_stale = false;
     m_info->clear();
+    fitPanesToContent();
     m_grid->spreadColumns();
     const QModelIndex group = m_model->groupRowFirstCell();
     if (group.isValid()) {

@@ -11,6 +11,7 @@ namespace werdana {
 
 class GroupDocument;
 class ReadOnlyTreeModel;
+class SchemeNameDelegate;
 class SchemeTreeModel;
 class SplitterSizes;
 class StatisticsGridView;
@@ -34,7 +35,9 @@ public:
     ~StatisticsTab() override;
 
     // "Podział stat": width of the tree; "Podział stat info": height of the
-    // memo; "Kolumna uczniów": width of the grid's first column.
+    // memo; "Kolumna uczniów": width of the grid's first column. Each
+    // given 0 follows what it shows until the teacher sizes it, and reads 0
+    // until then.
     int treeWidth() const;
     void setTreeWidth(int width);
     int infoHeight() const;
@@ -56,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -66,6 +70,8 @@ private:
     void clearStatistics();
     void groupChanged();
     void refreshNow();
+    // Sizes the tree and the memo that follow what they show.
+    void fitPanesToContent();
 
     GroupDocument &m_document;
     SchemeTreeModel *m_schemeModel;
@@ -78,12 +84,15 @@ private:
     SplitterSizes *m_treeSize;
     SplitterSizes *m_infoSize;
     QTreeView *m_tree;
+    SchemeNameDelegate *m_names;
     StatisticsGridView *m_grid;
     QPlainTextEdit *m_info;
     StatisticsHint *m_hint;
     bool m_stale = false;
     bool m_refreshQueued = false;
     bool m_rebuilding = false;
+    bool m_treeFollowsContent = true;
+    bool m_infoFollowsContent = true;
 };
 
 } // namespace werdana
