@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibrary>
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include <memory>
 #include <vector>
@@ -29,6 +32,25 @@ void HostEndWait()
 {
     if (!hostWaits().empty())
         hostWaits().pop_back();
+}
+
+int &moduleRequests()
+{
+    static int requests = 0;
+    return requests;
+}
+
+void showUpdateFound(QMainWindow &window)
+{
+    // One panel with the news, there until the program ends.
+    auto *label = window.statusBar()->findChild<QLabel *>(QStringLiteral("aktualizacja"));
+    if (!label) {
+        label = new QLabel(UpdateFoundText(), window.statusBar());
+        label->setObjectName(QStringLiteral("aktualizacja"));
+        window.statusBar()->clearMessage();
+        window.statusBar()->addPermanentWidget(label, 1);
+    }
+    ShowMessage(UpdateFoundText(), QStringLiteral("Informacja"), MessageKind::Information);
 }
 
 } // namespace
@@ -76,17 +98,43 @@ QStringList UpdateModulePaths(const QString &programFolder)
         QDir::cleanPath(folder.filePath(QStringLiteral("../lib/werdana/modules/") + name))};
 }
 
+UpdateSite &ProgramUpdateSite()
+{
+    static UpdateSite site = [] {
+        QString problem;
+        UpdateSite read = ReadUpdateSite(QLatin1String(UpdateSiteFilePath), 0, &problem);
+        if (!problem.isEmpty())
+            Log(LogLevel::Warning, QStringLiteral("Ustawienia aktualizacji: ") + problem);
+        return read;
+    }();
+    return site;
+}
+
 UpdateSessionSettings ProgramUpdateSettings()
 {
-    const ConfigVariables &settings = Cfg();
-    return {{settings.serwerAktualizacji, settings.podkatalogAktualizacji}, FileVersion(),
-        settings.kluczAktualizacji, TempFolder()};
+    return {ProgramUpdateSite(), FileVersion(), TempFolder()};
 }
 
 const UpdateModuleApi *LoadUpdateModule()
 {
+    ++moduleRequests();
     static const UpdateModuleApi *const api = LoadUpdateModuleFrom(UpdateModulePaths(ProgramFolder()));
     return api;
+}
+
+int UpdateModuleRequests()
+{
+    return moduleRequests();
+}
+
+void StartQuietUpdateCheck(QMainWindow &window)
+{
+    const UpdateSite &site = ProgramUpdateSite();
+    if (!site.server.isSet())
+        return;
+    // The quiet check never speaks of its own failures, a missing module included.
+    if (const UpdateModuleApi *module = LoadUpdateModule())
+        module->startQuietCheck(site, FileVersion(), &window, [&window] { showUpdateFound(window); });
 }
 
 } // namespace werdana

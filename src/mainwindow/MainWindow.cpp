@@ -639,14 +639,7 @@ void MainWindow::downloadUpdate()
 
 void MainWindow::startUpdateCheck()
 {
-    // The quiet check never speaks of its own failures, a missing module included.
-    if (const UpdateModuleApi *module = LoadUpdateModule()) {
-        module->startQuietCheck({Cfg().serwerAktualizacji, Cfg().podkatalogAktualizacji}, FileVersion(), this,
-            [this] {
-                statusBar()->showMessage(UpdateFoundText());
-                ShowMessage(UpdateFoundText(), QStringLiteral("Informacja"), MessageKind::Information);
-            });
-    }
+    StartQuietUpdateCheck(*this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,8 @@
 #include "update/models/UpdateList.h"
 #include "update/models/UpdateServer.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 using namespace werdana;
@@ -59,18 +61,92 @@ TEST(UpdateList, VersionKeyDropsTheBuildNumber)
     EXPECT_EQ(UpdateVersionKey(QStringLiteral("4")), QString());
 }
 
+struct EntryCase
+{
+    const char *name;
+    const char *value;
+    bool valid;
+};
+
+class ReadingAnEntry : public ::testing::TestWithParam<EntryCase>
+{
+};
+
+const QByteArray EntryHash(64, 'a');
+
+TEST_P(ReadingAnEntry, TakesOnlyAPlainPackageWithItsVersionSizeAndHash)
+{
+    const EntryCase &c = GetParam();
+    const QString value = QString::fromUtf8(c.value).replace(QStringLiteral("{hash}"), QString::fromLatin1(EntryHash));
+    const std::optional<UpdateEntry> entry = ParseUpdateEntry(value);
+    ASSERT_EQ(entry.has_value(), c.valid);
+    if (c.valid) {
+        EXPECT_EQ(entry->file, QStringLiteral("werdana_4.1.0.3-1_amd64.deb"));
+        EXPECT_EQ(entry->version, QStringLiteral("4.1.0.3-1"));
+        EXPECT_EQ(entry->size, 48213344);
+        EXPECT_EQ(entry->sha256, QByteArray::fromHex(EntryHash));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateList, ReadingAnEntry,
+    ::testing::Values(EntryCase {"Plain", "werdana_4.1.0.3-1_amd64.deb 4.1.0.3-1 48213344 {hash}", true},
+        EntryCase {"ExtraBlanks", "  werdana_4.1.0.3-1_amd64.deb  4.1.0.3-1 48213344   {hash} ", true},
+        EntryCase {"OnlyAFileName", "werdana_4.1.0.3-1_amd64.deb", false},
+        EntryCase {"AFolder", "pakiety/werdana.deb 4.1.0.3-1 48213344 {hash}", false},
+        EntryCase {"UpAFolder", "../werdana.deb 4.1.0.3-1 48213344 {hash}", false},
+        EntryCase {"AnAddress", "http://inny.example/w.deb 4.1.0.3-1 48213344 {hash}", false},
+        EntryCase {"NotADebianPackage", "setup.exe 4.1.0.3-1 48213344 {hash}", false},
+        EntryCase {"HiddenFile", ".werdana.deb 4.1.0.3-1 48213344 {hash}", false},
+        EntryCase {"VersionWithEpoch", "w.deb 1:4.1.0.3-1 48213344 {hash}", false},
+        EntryCase {"NegativeSize", "w.deb 4.1.0.3-1 -5 {hash}", false},
+        EntryCase {"ZeroSize", "w.deb 4.1.0.3-1 0 {hash}", false},
+        EntryCase {"SizeBeyondAnyNumber", "w.deb 4.1.0.3-1 99999999999999999999999 {hash}", false},
+        EntryCase {"ShortHash", "w.deb 4.1.0.3-1 48213344 abcdef", false},
+        EntryCase {"FifthField", "w.deb 4.1.0.3-1 48213344 {hash} x", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(UpdateList, OnlyAStrictlyNewerReleaseIsNewer)
+{
+    EXPECT_TRUE(IsNewerRelease(QStringLiteral("4.0.0.2-1"), QStringLiteral("4.0.0.1")));
+    EXPECT_TRUE(IsNewerRelease(QStringLiteral("4.0.0.10"), QStringLiteral("4.0.0.9")));
+    EXPECT_TRUE(IsNewerRelease(QStringLiteral("4.1"), QStringLiteral("4.0.0.9")));
+    EXPECT_FALSE(IsNewerRelease(QStringLiteral("4.0.0.1-2"), QStringLiteral("4.0.0.1")));
+    EXPECT_FALSE(IsNewerRelease(QStringLiteral("4.0.0.1"), QStringLiteral("4.0.0.1")));
+    EXPECT_FALSE(IsNewerRelease(QStringLiteral("4.0.0"), QStringLiteral("4.0.0.1")));
+    EXPECT_FALSE(IsNewerRelease(QStringLiteral("3.9.9.9"), QStringLiteral("4.0.0.1")));
+    EXPECT_FALSE(IsNewerRelease(QStringLiteral("5.0beta"), QStringLiteral("4.0.0.1")));
+}
+
 TEST(UpdateServer, AddressesAndAgentText)
 {
-    const UpdateServer server {QStringLiteral("serwer.example"), QStringLiteral("/Werdana/4/")};
+    UpdateServer server {QStringLiteral("serwer.example"), QStringLiteral("/Werdana/4/")};
+    EXPECT_EQ(server.listAddress(), QStringLiteral("https://serwer.example/Werdana/4/update.ini"));
+    EXPECT_EQ(server.listSignatureAddress(), QStringLiteral("https://serwer.example/Werdana/4/update.ini.sig"));
+    EXPECT_EQ(server.installerAddress(QStringLiteral("w.deb")), QStringLiteral("https://serwer.example/Werdana/4/w.deb"));
+    server.plainHttp = true;
     EXPECT_EQ(server.listAddress(), QStringLiteral("http://serwer.example/Werdana/4/update.ini"));
-    EXPECT_EQ(server.installerAddress(QStringLiteral("pakiety/w.deb")),
-        QStringLiteral("http://serwer.example/Werdana/4/pakiety/w.deb"));
     EXPECT_FALSE((UpdateServer {QStringLiteral("  "), QStringLiteral("/")}).isSet());
 
     EXPECT_EQ(UpdateUserAgent(QStringLiteral("2.1.0.17")),
         QStringLiteral("Mozilla/3.0 (compatible; Indy Library; Aktualizacja programu Werdana 2.1.0.17)"));
     EXPECT_EQ(UpdateUserAgent(QStringLiteral("1.0"), QStringLiteral("Klient")),
         QStringLiteral("Klient Aktualizacja programu Werdana 1.0"));
+}
+
+TEST(UpdateServer, RedirectsNeverLeaveHttpsOrGoElsewhere)
+{
+    const UpdateServer secure {QStringLiteral("s.example"), QStringLiteral("/")};
+    UpdateServer plain = secure;
+    plain.plainHttp = true;
+    const QUrl https(QStringLiteral("https://s.example/update.ini"));
+    const QUrl http(QStringLiteral("http://s.example/update.ini"));
+    EXPECT_TRUE(RedirectAllowed(https, QUrl(QStringLiteral("https://lustro.example/u.ini")), secure));
+    EXPECT_FALSE(RedirectAllowed(https, QUrl(QStringLiteral("http://lustro.example/u.ini")), secure));
+    EXPECT_FALSE(RedirectAllowed(https, QUrl(QStringLiteral("http://lustro.example/u.ini")), plain));
+    EXPECT_TRUE(RedirectAllowed(http, QUrl(QStringLiteral("http://lustro.example/u.ini")), plain));
+    EXPECT_TRUE(RedirectAllowed(http, QUrl(QStringLiteral("https://lustro.example/u.ini")), plain));
+    EXPECT_FALSE(RedirectAllowed(http, QUrl(QStringLiteral("file:///etc/passwd")), plain));
+    EXPECT_FALSE(RedirectAllowed(http, QUrl(QStringLiteral("ftp://lustro.example/u.ini")), plain));
 }
 
 } // namespace

@@ -2,16 +2,21 @@
 #include "LocalHttpServer.h"
 #include "MessageRecorder.h"
 #include "TestFiles.h"
+#include "TestSigningKey.h"
+#include "TestUpdatePackage.h"
 
 #include "auxiliary/UpdateModule.h"
 
 #include <QApplication>
+#include <QLibrary>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace werdana;
 
@@ -51,6 +56,15 @@ TEST(UpdateModule, MissingDamagedOrForeignFilesLoadNothing)
     const QString built = BuiltModule();
     EXPECT_EQ(LoadUpdateModuleFrom({damaged, built}), nullptr);
     EXPECT_NE(LoadUpdateModuleFrom({dir.filePath(QStringLiteral("brak.so")), built}), nullptr);
+
+    // The module answers only to its own build's interface version.
+    QLibrary library(built);
+    const auto entry = reinterpret_cast<UpdateModuleEntry>(library.resolve(UpdateModuleEntryName));
+    ASSERT_NE(entry, nullptr);
+    const UpdateHost host {};
+    EXPECT_EQ(entry("1", &host), nullptr);
+    EXPECT_EQ(entry(nullptr, &host), nullptr);
+    EXPECT_EQ(std::strlen(UpdateModuleVersion), 64u);
 }
 
 // The built module's dialog runs over the program: its message boxes are
@@ -61,11 +75,14 @@ TEST(UpdateModule, TheDialogSpeaksThroughTheProgramsMessages)
     const UpdateModuleApi *module = LoadUpdateModuleFrom({BuiltModule()});
     ASSERT_NE(module, nullptr);
     LocalHttpServer server;
-    server.serve("/Werdana/4/update.ini", {200, "OK", "2.0.0=stara.deb\n"});
+    const TestSigningKey maker;
+    const QByteArray list = "2.0.0=" + TestListValue("stara.deb", "2.0.0.1", "pakiet") + '\n';
+    server.serve("/Werdana/4/update.ini", {200, "OK", list});
+    server.serve("/Werdana/4/update.ini.sig", {200, "OK", maker.signList(list)});
     MessageRecorder messages;
     QTemporaryDir downloads;
-    const UpdateSessionSettings settings {{server.host(), QStringLiteral("/Werdana/4/")}, QStringLiteral("2.1.0.17"),
-        QString(), downloads.path() + QLatin1Char('/')};
+    const UpdateSessionSettings settings {{{server.host(), QStringLiteral("/Werdana/4/"), true}, {maker.publicKey()}},
+        QStringLiteral("2.1.0.17"), downloads.path() + QLatin1Char('/')};
 
     bool clicked = false;
     QTimer::singleShot(0, &app, [&] {
@@ -79,7 +96,7 @@ TEST(UpdateModule, TheDialogSpeaksThroughTheProgramsMessages)
     });
     EXPECT_EQ(module->runDialog(settings, nullptr), 0);
     EXPECT_TRUE(clicked);
-    ASSERT_EQ(server.requests.size(), 1);
+    ASSERT_EQ(server.requests.size(), 2);
     EXPECT_EQ(server.requests[0].path, "/Werdana/4/update.ini");
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Nie ma dostępnych aktualizacji dla tej wersji programu."));
@@ -93,12 +110,15 @@ TEST(UpdateModule, TheQuietCheckTellsOfANewerPackage)
     const UpdateModuleApi *module = LoadUpdateModuleFrom({BuiltModule()});
     ASSERT_NE(module, nullptr);
     LocalHttpServer server;
-    server.serve("/Werdana/4/update.ini", {200, "OK", "2.2.0=nowa.deb\n"});
+    const TestSigningKey maker;
+    const QByteArray list = "2.2.0=" + TestListValue("nowa.deb", "2.2.0.1", "pakiet") + '\n';
+    server.serve("/Werdana/4/update.ini", {200, "OK", list});
+    server.serve("/Werdana/4/update.ini.sig", {200, "OK", maker.signList(list)});
     QObject owner;
     int found = 0;
-    module->startQuietCheck({server.host(), QStringLiteral("/Werdana/4/")}, QStringLiteral("2.1.0.17"), &owner,
-        [&found] { ++found; });
+    module->startQuietCheck({{server.host(), QStringLiteral("/Werdana/4/"), true}, {maker.publicKey()}},
+        QStringLiteral("2.1.0.17"), &owner, [&found] { ++found; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return found > 0; }, 10000));
     EXPECT_EQ(found, 1);
-    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests.size(), 2);
 }

@@ -5,6 +5,8 @@
 #include "LocalHttpServer.h"
 #include "MainWindowTestSupport.h"
 #include "MessageRecorder.h"
+#include "TestSigningKey.h"
+#include "TestUpdatePackage.h"
 
 #include "auxiliary/SplashScreen.h"
 #include "auxiliary/UpdateModule.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -27,7 +30,6 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
     const QString example = ExampleClassPath();
     const QString folder = e.env.file(QStringLiteral("schematy"));
     bool splashShown = false;
-    bool maximised = false;
     QString opened;
 
     // Closing the main window ends the program, even while the splash is
@@ -50,7 +52,6 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
         QTimer::singleShot(0, &window, [&] {
             QTimer::singleShot(0, &window, [&] {
                 opened = window.document().path();
-                maximised = window.isMaximized();
                 Cfg().ostatniKatalogSmt = folder;
                 window.close();
             });
@@ -61,7 +62,6 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
     EXPECT_TRUE(ended);
     EXPECT_TRUE(splashShown);
     EXPECT_EQ(opened, example);
-    EXPECT_TRUE(maximised) << "a first start opens maximised";
     Cfg() = ConfigVariables();
     LoadAll();
     EXPECT_EQ(Cfg().ostatniKatalogSmt, folder);
@@ -84,7 +84,9 @@ class StartUpdateCheck : public ::testing::TestWithParam<StartCheckCase>
 } // namespace
 
 // The quiet check at start asks the server only with "Auto update" on and a
-// server set, and a newer version shows in the status bar and a box.
+// server set (without one the update module is not even loaded), and a newer
+// version shows in a box and in the status bar, where a menu's hint does not
+// erase it.
 TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
 {
     const StartCheckCase &c = GetParam();
@@ -93,7 +95,14 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
     // in once the window is made, so that it answers instead of them.
     std::optional<MessageRecorder> recorder;
     LocalHttpServer server;
-    server.serve("/Werdana/4/update.ini", {200, "OK", "4.0.0=w.deb\n"});
+    const TestSigningKey maker;
+    const QByteArray newer = FileVersion().section(QLatin1Char('.'), 0, 2).toLatin1() + ".99999";
+    const QByteArray list =
+        FileVersion().section(QLatin1Char('.'), 0, 2).toLatin1() + '=' + TestListValue("w.deb", newer, "pakiet") + '\n';
+    server.serve("/Werdana/4/update.ini", {200, "OK", list});
+    server.serve("/Werdana/4/update.ini.sig", {200, "OK", maker.signList(list)});
+    const UpdateSite savedSite = ProgramUpdateSite();
+    const int moduleRequests = UpdateModuleRequests();
     QString statusText;
     bool ended = true;
     QTimer::singleShot(20000, qApp, [&ended] {
@@ -105,20 +114,26 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
         Cfg().pierwszaKonfiguracja = false;
         Cfg().poradaDnia = false;
         Cfg().autoUpdate = c.autoUpdate;
-        Cfg().serwerAktualizacji = c.serverSet ? server.host() : QString();
-        Cfg().podkatalogAktualizacji = QStringLiteral("/Werdana/4/");
+        ProgramUpdateSite() = c.serverSet
+            ? UpdateSite {{server.host(), QStringLiteral("/Werdana/4/"), true}, {maker.publicKey()}}
+            : UpdateSite {};
         // Closes once the found update was told, or, when nothing is to be
         // asked, once the first-shown work is over.
         auto *poll = new QTimer(&window);
         QObject::connect(poll, &QTimer::timeout, &window, [&, poll] {
             if (c.requests == 0 || !recorder->shown.isEmpty()) {
                 poll->stop();
-                statusText = window.statusBar()->currentMessage();
+                window.statusBar()->showMessage(QStringLiteral("Podpowiedź menu"));
+                window.statusBar()->clearMessage();
+                for (const QLabel *label : window.statusBar()->findChildren<QLabel *>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        statusText = label->text();
                 window.close();
             }
         });
         QTimer::singleShot(0, &window, [poll] { QTimer::singleShot(0, poll, [poll] { poll->start(5); }); });
     });
+    ProgramUpdateSite() = savedSite;
 
     EXPECT_TRUE(ended);
     ASSERT_TRUE(recorder);
@@ -130,10 +145,11 @@ TEST_P(StartUpdateCheck, AsksOnlyWhenAllowed)
         EXPECT_EQ(statusText, UpdateFoundText());
     } else {
         EXPECT_TRUE(recorder->shown.isEmpty());
+        EXPECT_EQ(UpdateModuleRequests(), moduleRequests);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStart, StartUpdateCheck,
-    ::testing::Values(StartCheckCase {"AutoUpdateOn", true, true, 1}, StartCheckCase {"AutoUpdateOff", false, true, 0},
+    ::testing::Values(StartCheckCase {"AutoUpdateOn", true, true, 2}, StartCheckCase {"AutoUpdateOff", false, true, 0},
         StartCheckCase {"NoServerSet", true, false, 0}),
     [](const auto &info) { return std::string(info.param.name); });

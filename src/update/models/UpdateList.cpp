@@ -36,7 +36,60 @@ int leadingNumber(const QString &piece, bool &whole)
     return static_cast<int>(value);
 }
 
+// The numbers of a version such as 4.1.0.3 or 4.1.0.3-1 (the revision after
+// the last '-' left out); empty when it is not one.
+std::optional<QList<qint64>> releaseNumbers(const QString &version)
+{
+    const qsizetype dash = version.lastIndexOf(QLatin1Char('-'));
+    const QString upstream = dash < 0 ? version : version.left(dash);
+    QList<qint64> numbers;
+    for (const QString &piece : upstream.split(QLatin1Char('.'))) {
+        bool whole = false;
+        const qint64 number = leadingNumber(piece, whole);
+        if (!whole)
+            return std::nullopt;
+        numbers.append(number);
+    }
+    return numbers;
+}
+
 } // namespace
+
+std::optional<UpdateEntry> ParseUpdateEntry(const QString &value)
+{
+    static const QRegularExpression debianVersion(QStringLiteral("^[0-9]+(\\.[0-9]+)*(-[0-9A-Za-z.+~]+)?$"));
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    const QStringList fields = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() != 4 || !IsPlainPackageFileName(fields[0]) || !debianVersion.match(fields[1]).hasMatch()
+        || !hex.match(fields[3]).hasMatch() || fields[2].size() > 18)
+        return std::nullopt;
+    bool number = false;
+    UpdateEntry entry {fields[0], fields[1], fields[2].toLongLong(&number), QByteArray::fromHex(fields[3].toLatin1())};
+    if (!number || entry.size <= 0 || fields[2].startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return entry;
+}
+
+bool IsPlainPackageFileName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._+~-]{0,200}\\.deb$"));
+    return plain.match(name).hasMatch();
+}
+
+bool IsNewerRelease(const QString &packageVersion, const QString &runningVersion)
+{
+    const std::optional<QList<qint64>> package = releaseNumbers(packageVersion);
+    const std::optional<QList<qint64>> running = releaseNumbers(runningVersion);
+    if (!package || !running)
+        return false;
+    for (qsizetype i = 0; i < std::max(package->size(), running->size()); ++i) {
+        const qint64 a = package->value(i, 0);
+        const qint64 b = running->value(i, 0);
+        if (a != b)
+            return a > b;
+    }
+    return false;
+}
 
 bool WersjaZTekstu(const QString &text, UpdateVersion &version)
 {

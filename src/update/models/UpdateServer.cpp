@@ -5,16 +5,6 @@
 
 namespace werdana {
 
-QString UpdateServer::listAddress() const
-{
-    return installerAddress(QStringLiteral("update.ini"));
-}
-
-QString UpdateServer::installerAddress(const QString &entry) const
-{
-    return QStringLiteral("http://") + host.trimmed() + folder + entry;
-}
-
 QString UpdateUserAgent(const QString &programVersion, const QString &clientText)
 {
     QString agent = clientText;
@@ -38,6 +28,14 @@ QNetworkRequest UpdateRequest(const QUrl &url, const QString &programVersion)
     // A server that stops answering must not hold the check for ever.
     request.setTransferTimeout(30000);
     return request;
+}
+
+bool RedirectAllowed(const QUrl &from, const QUrl &to, const UpdateServer &server)
+{
+    const QString target = to.scheme().toLower();
+    if (target == QLatin1String("https"))
+        return true;
+    return target == QLatin1String("http") && server.plainHttp && from.scheme().toLower() == QLatin1String("http");
 }
 
 } // namespace werdana

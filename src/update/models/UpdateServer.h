@@ -1,7 +1,8 @@
 #pragma once
 
-// Where the update list and the installers lie, and how every request to the
-// update server is made.
+// How every request to the update server is made.
+
+#include "update/site/UpdateSite.h"
 
 #include <QString>
 
@@ -10,22 +11,11 @@ class QUrl;
 
 namespace werdana {
 
-struct UpdateServer
-{
-    QString host;   // "Serwer aktualizacji"; empty: no server, no request
-    QString folder; // "Podkatalog aktualizacji", begins and ends with '/'
-
-    bool isSet() const { return !host.trimmed().isEmpty(); }
-    QString listAddress() const;
-    QString installerAddress(const QString &entry) const;
-};
-
 // What one run of the update dialog works with.
 struct UpdateSessionSettings
 {
-    UpdateServer server;
+    UpdateSite site;
     QString programVersion; // FileVersion()
-    QString publicKey;      // "Klucz aktualizacji"
     QString downloadFolder; // TempFolder(), ending in '/'
 };
 
@@ -35,7 +25,11 @@ QString UpdateUserAgent(const QString &programVersion,
     const QString &clientText = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
 
 // A request with the update client's headers; redirects are left to the
-// caller, which logs each one and follows it only to http or https.
+// caller, which logs each one and follows it only where RedirectAllowed says.
 QNetworkRequest UpdateRequest(const QUrl &url, const QString &programVersion);
+
+// A redirect may lead to HTTPS, or from plain HTTP to plain HTTP where the
+// administrator allowed it; never from HTTPS down to HTTP, never elsewhere.
+bool RedirectAllowed(const QUrl &from, const QUrl &to, const UpdateServer &server);
 
 } // namespace werdana

@@ -1,11 +1,13 @@
 #pragma once
 
-// One run of the update dialog's check: the update list, the installer's
-// size, the download with progress and cancel, the signature check and the
-// hand-over to the software installer. Runs in the window's thread and keeps
-// it responsive by waiting for each transfer in a local event loop. The
-// window shows what the signals tell and answers the question.
+// One run of the update dialog's check: the signed update list, the
+// package's size, the download with progress and cancel, the package's
+// checks against its list entry and its own signature, and the hand-over to
+// the software installer. Runs in the window's thread and keeps it
+// responsive by waiting for each transfer in a local event loop. The window
+// shows what the signals tell and answers the question.
 
+#include "update/models/UpdateList.h"
 #include "update/models/UpdateServer.h"
 
 #include <QNetworkAccessManager>
@@ -13,9 +15,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QFile;
 class QNetworkReply;
+class QTemporaryDir;
 
 namespace werdana {
 
@@ -26,10 +31,10 @@ class UpdateSession : public QObject
     Q_OBJECT
 
 public:
-    // Name of the downloaded package in the download folder.
-    static constexpr const char *PackageFileName = "werdana-aktualizacja.deb";
-    // Larger downloads are refused rather than filling the disk.
+    // Larger packages are refused rather than filling the disk.
     static constexpr qint64 MaximumPackageSize = qint64(512) * 1024 * 1024;
+    // The name the package must carry in its control fields.
+    static constexpr const char *PackageName = "werdana";
 
     UpdateSession(UpdateSessionSettings settings, InstallerLauncher &launcher, QObject *parent = nullptr);
     ~UpdateSession() override;
@@ -42,9 +47,12 @@ public:
 
     // One check; true when a verified package was handed to the installer.
     bool run();
-    // Ends the transfer in progress; a download ends as cancelled.
+    // Ends the transfer or the wait for the installer in progress; a
+    // download ends as cancelled.
     void cancel();
     bool isRunning() const { return m_running; }
+    // The downloaded package, in a folder of its own that only this account
+    // can enter; empty when none was kept.
     QString packagePath() const { return m_path; }
 
 signals:
@@ -67,9 +75,11 @@ private:
     };
 
     bool check();
+    std::optional<QString> signedListValue();
     bool downloadInto(QFile &file, const QString &address);
     bool verifyPackage();
     bool handOver();
+    void rejectPackage(const QString &reason, const QString &line);
 
     QNetworkReply *send(Method method, const QString &address);
     void waitFor(QNetworkReply *reply);
@@ -78,15 +88,18 @@ private:
 
     void addLine(const QString &line);
     void showLink();
+    void showNoUpdate();
 
     UpdateSessionSettings m_settings;
     InstallerLauncher &m_launcher;
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_current;
     bool m_running = false;
+    bool m_handingOver = false;
     int m_cancelMark = 0;
-    QString m_entry;
-    qint64 m_declaredSize = 0;
+    std::optional<UpdateEntry> m_entry;
+    bool m_entryRejected = false;
+    std::unique_ptr<QTemporaryDir> m_folder;
     QString m_path;
 };
 

@@ -6,16 +6,18 @@
 #include "update/UpdateModuleInterface.h"
 #include "update/models/TUpdateThread.h"
 
+#include <cstring>
+
 namespace werdana {
 
 namespace {
 
 UpdateHost host {};
 
-void StartQuietCheck(const UpdateServer &server, const QString &programVersion, QObject *parent,
+void StartQuietCheck(const UpdateSite &site, const QString &programVersion, QObject *parent,
     std::function<void()> found)
 {
-    auto *check = new TUpdateThread(server, programVersion, parent);
+    auto *check = new TUpdateThread(site, programVersion, parent);
     QObject::connect(check, &TUpdateThread::updateFound, check, std::move(found));
     check->start();
 }
@@ -56,9 +58,9 @@ WaitCursor::~WaitCursor()
 } // namespace werdana
 
 extern "C" __attribute__((visibility("default"))) const werdana::UpdateModuleApi *werdana_update_module(
-    int version, const werdana::UpdateHost *host)
+    const char *version, const werdana::UpdateHost *host)
 {
-    if (version != werdana::UpdateModuleVersion || !host)
+    if (!version || std::strcmp(version, werdana::UpdateModuleVersion) != 0 || !host)
         return nullptr;
     werdana::host = *host;
     return &werdana::api;

@@ -1,8 +1,10 @@
 #pragma once
 
-// An Ed25519 key pair made for one test, standing in for the maker's key.
+// An Ed25519 key pair made for one test, standing in for the maker's key,
+// and the labels a release signs the update list and packages under.
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QString>
 
@@ -46,6 +48,14 @@ public:
         return signature;
     }
 
+    // A detached signature as the release tool makes it: over the label, a
+    // zero byte and the file's SHA-256.
+    QByteArray signList(const QByteArray &list) const { return signLabelled("Werdana update list v1", list); }
+    QByteArray signPackage(const QByteArray &package) const
+    {
+        return signLabelled("Werdana update package v1", package);
+    }
+
     // The private key as a PEM file, for the release signing tool.
     bool writePrivatePem(const QString &path) const
     {
@@ -58,6 +68,11 @@ public:
     }
 
 private:
+    QByteArray signLabelled(const QByteArray &label, const QByteArray &data) const
+    {
+        return sign(label + '\0' + QCryptographicHash::hash(data, QCryptographicHash::Sha256));
+    }
+
     struct Free
     {
         void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
