@@ -1,6 +1,7 @@
 #include "printing/ReportDocument.h"
 
 #include "core/PaperText.h"
+#include "printing/TextMeasure.h"
 
 #include <QFont>
 #include <QPaintDevice>
@@ -37,32 +38,43 @@ void ReportDocument::drawPage(int index, QPainter &painter) const
     if (index < 0 || index >= pageCount())
         return;
     const QPaintDevice *device = painter.device();
-    const double sx = (device ? device->logicalDpiX() : 96) / 25.4;
-    const double sy = (device ? device->logicalDpiY() : 96) / 25.4;
-    const auto toDevice = [&](const QRectF &mm) {
-        return QRectF(mm.left() * sx, mm.top() * sy, mm.width() * sx, mm.height() * sy);
+    const double dpiX = device ? device->logicalDpiX() : 96;
+    const double dpiY = device ? device->logicalDpiY() : 96;
+    // Every destination draws in the units of the device the texts were
+    // measured on, scaled to its own: glyph advances are rounded to whole
+    // pixels of the font's size, so a font of the screen's size runs its
+    // lines wider or narrower than they were broken for. Scaled, the preview
+    // places every glyph as the printer and the PDF do.
+    const double unitsPerMm = TextMeasure::ReferenceDpi / 25.4;
+    const auto toUnits = [&](const QRectF &mm) {
+        return QRectF(mm.left() * unitsPerMm, mm.top() * unitsPerMm, mm.width() * unitsPerMm, mm.height() * unitsPerMm);
     };
     painter.save();
+    painter.scale(dpiX / TextMeasure::ReferenceDpi, dpiY / TextMeasure::ReferenceDpi);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (const PageOp &op : pages[std::size_t(index)].ops) {
         switch (op.kind) {
         case PageOp::Kind::Text: {
-            painter.setFont(PageFont(op.font));
+            // The font's size in points is taken at the device's resolution;
+            // at the reference's it is this much larger.
+            QFont font = PageFont(op.font);
+            font.setPointSizeF(op.font.pointSize * TextMeasure::ReferenceDpi / dpiY);
+            painter.setFont(font);
             painter.setPen(op.font.color);
             Qt::Alignment align = Qt::AlignTop;
             align |= op.align == TextAlignment::Center ? Qt::AlignHCenter
                 : op.align == TextAlignment::Right     ? Qt::AlignRight
                                                    : Qt::AlignLeft;
-            painter.drawText(toDevice(op.rect), int(align) | Qt::TextSingleLine | Qt::TextDontClip, op.text);
+            painter.drawText(toUnits(op.rect), int(align) | Qt::TextSingleLine | Qt::TextDontClip, op.text);
             break;
         }
         case PageOp::Kind::Rect:
         case PageOp::Kind::Line: {
             if (op.lineWidth > 0) {
                 QPen pen(op.lineColor);
-                pen.setWidthF(op.lineWidth * sx);
+                pen.setWidthF(op.lineWidth * unitsPerMm);
                 pen.setCapStyle(Qt::FlatCap);
                 pen.setJoinStyle(Qt::MiterJoin);
                 painter.setPen(pen);
@@ -70,17 +82,17 @@ void ReportDocument::drawPage(int index, QPainter &painter) const
                 painter.setPen(Qt::NoPen);
             }
             if (op.kind == PageOp::Kind::Line) {
-                const QRectF r = toDevice(op.rect);
+                const QRectF r = toUnits(op.rect);
                 painter.drawLine(r.topLeft(), r.bottomRight());
             } else {
                 painter.setBrush(op.fill.isValid() ? QBrush(op.fill) : QBrush(Qt::NoBrush));
-                painter.drawRect(toDevice(op.rect));
+                painter.drawRect(toUnits(op.rect));
             }
             break;
         }
         case PageOp::Kind::Image:
             if (op.image >= 0 && op.image < images.size())
-                painter.drawImage(toDevice(op.rect), images[op.image]);
+                painter.drawImage(toUnits(op.rect), images[op.image]);
             break;
         }
     }

@@ -76,15 +76,21 @@ void TRvSystem::writeOutputFile(const ReportDocument &document, const QString &p
     }
 }
 
+bool TRvSystem::fail(PrintFailure failure, const QString &detail)
+{
+    m_failure = failure;
+    m_lastError = detail;
+    return false;
+}
+
 bool TRvSystem::execute(const Generator &generate)
 {
-    if (m_running) {
-        m_lastError = QStringLiteral("a job is already running");
-        return false;
-    }
+    if (m_running)
+        return fail(PrintFailure::AlreadyRunning, QStringLiteral("a job is already running"));
     m_running = true;
     m_aborted = false;
     m_lastError.clear();
+    m_failure = PrintFailure::None;
     m_warnings.clear();
     struct Running
     {
@@ -96,7 +102,7 @@ bool TRvSystem::execute(const Generator &generate)
         destination = defaultDestination;
         if (!m_windows->setup(*this)) {
             m_aborted = true;
-            return false;
+            return fail(PrintFailure::Cancelled, QString());
         }
     }
     const bool status = m_windows && showStatus;
@@ -113,18 +119,25 @@ bool TRvSystem::execute(const Generator &generate)
     };
     bool ok = false;
     try {
-        ok = generate(*document, sheetStarted) && !m_aborted;
-        for (const ReportOverflow &overflow : document->overflows)
-            m_warnings.append(ReportOverflowText(overflow));
-        if (status && !m_warnings.isEmpty())
-            m_windows->statusWarnings(m_warnings);
-        if (ok) {
-            m_lastDocument = document;
-            ok = deliver(document);
-        }
+        ok = generate(*document, sheetStarted);
+        if (m_aborted)
+            ok = fail(PrintFailure::Stopped, QString());
+        else if (!ok)
+            fail(PrintFailure::Layout, QStringLiteral("the report's pages could not be made"));
     } catch (const WerdanaError &e) {
-        m_lastError = QString::fromUtf8(e.what());
-        ok = false;
+        ok = fail(PrintFailure::Layout, QString::fromUtf8(e.what()));
+    }
+    for (const ReportOverflow &overflow : document->overflows)
+        m_warnings.append(ReportOverflowText(overflow));
+    if (status && !m_warnings.isEmpty())
+        m_windows->statusWarnings(m_warnings);
+    if (ok) {
+        m_lastDocument = document;
+        try {
+            ok = deliver(document);
+        } catch (const WerdanaError &e) {
+            ok = fail(PrintFailure::OutputNotWritten, QString::fromUtf8(e.what()));
+        }
     }
     if (status)
         m_windows->statusEnd();
@@ -139,10 +152,8 @@ bool TRvSystem::deliver(const std::shared_ptr<ReportDocument> &document)
             m_windows->preview(*this, document);
         return true;
     case ReportDestination::Printer: {
-        if (!m_printer || !m_printer->hasPrinter()) {
-            m_lastError = QStringLiteral("no printer installed");
-            return false;
-        }
+        if (!m_printer || !m_printer->hasPrinter())
+            return fail(PrintFailure::NoPrinter, QStringLiteral("no printer installed"));
         const bool status = m_windows && showStatus;
         const bool printed = PrintDocument(*m_printer, *document, printer, [&](int page) {
             if (status) {
@@ -151,16 +162,15 @@ bool TRvSystem::deliver(const std::shared_ptr<ReportDocument> &document)
             }
             return !m_aborted;
         });
-        if (!printed && !m_aborted)
-            m_lastError = QStringLiteral("the printer did not take the job");
-        return printed;
+        if (!printed)
+            return m_aborted ? fail(PrintFailure::Stopped, QString())
+                             : fail(PrintFailure::PrinterRefused, QStringLiteral("the printer did not take the job"));
+        return true;
     }
     case ReportDestination::File: {
         const QString path = outputPath();
-        if (path.isEmpty()) {
-            m_lastError = QStringLiteral("no output file");
-            return false;
-        }
+        if (path.isEmpty())
+            return fail(PrintFailure::NoOutputFile, QStringLiteral("no output file"));
         writeOutputFile(*document, path);
         return true;
     }

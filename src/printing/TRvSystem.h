@@ -23,6 +23,19 @@ class TRvRenderer;
 
 enum class ReportDestination { Preview, Printer, File };
 
+// Why the last job ended without its output.
+enum class PrintFailure {
+    None,
+    Cancelled,        // Cancel in the setup window
+    Stopped,          // "Anuluj" in the status window
+    AlreadyRunning,   // another job was still running
+    Layout,           // the pages could not be made
+    NoPrinter,        // no printer installed
+    PrinterRefused,   // the printer did not take the job
+    NoOutputFile,     // file destination without a file name
+    OutputNotWritten, // the output file could not be written
+};
+
 // What the engine lets the setup window offer.
 struct SetupAllowed
 {
@@ -92,8 +105,9 @@ public:
     bool hasPrinter() const;
 
     // Runs one print job. False when it was cancelled in the setup window,
-    // stopped in the status window, or its output could not be made; the
-    // reason is in lastError() (empty when the user stopped it).
+    // stopped in the status window, or its output could not be made; why is
+    // in failure(), the technical detail in lastError() (empty when the user
+    // stopped it).
     bool execute(const Generator &generate);
 
     // Stops the running job (the status window's "Anuluj").
@@ -101,6 +115,7 @@ public:
     bool aborted() const { return m_aborted; }
     bool running() const { return m_running; }
     QString lastError() const { return m_lastError; }
+    PrintFailure failure() const { return m_failure; }
     // The last job's warnings: texts cut at their box, one line each.
     QStringList warnings() const { return m_warnings; }
 
@@ -121,6 +136,7 @@ public:
 
 private:
     bool deliver(const std::shared_ptr<ReportDocument> &document);
+    bool fail(PrintFailure failure, const QString &detail);
 
     std::vector<const TRvRenderer *> m_renderers;
     ReportWindows *m_windows = nullptr;
@@ -128,6 +144,7 @@ private:
     bool m_aborted = false;
     bool m_running = false;
     QString m_lastError;
+    PrintFailure m_failure = PrintFailure::None;
     QStringList m_warnings;
     std::shared_ptr<ReportDocument> m_lastDocument;
 };

@@ -8,7 +8,7 @@ namespace werdana {
 
 namespace {
 
-constexpr int ReferenceDpi = 1200;
+constexpr int ReferenceDpi = TextMeasure::ReferenceDpi;
 constexpr double PxPerMm = ReferenceDpi / 25.4;
 
 QString FontKey(const ComponentFont &font)

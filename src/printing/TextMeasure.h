@@ -18,6 +18,10 @@ namespace werdana {
 class TextMeasure
 {
 public:
+    // The resolution texts are measured at; every destination draws them in
+    // its units (ReportDocument::drawPage).
+    static constexpr int ReferenceDpi = 1200;
+
     TextMeasure();
     ~TextMeasure();
 

@@ -2,6 +2,8 @@
 
 #include "core/Messages.h"
 #include "group/GroupDocument.h"
+#include "printing/PrintFailureMessage.h"
+#include "printing/TRvSystem.h"
 #include "printing/ui/ReportSystem.h"
 
 #include <QAction>
@@ -36,6 +38,8 @@ bool PersonalDataReport::print()
     const bool printed = m_project.execute();
     m_personalA.setStudent(nullptr);
     m_personalB.setStudent(nullptr);
+    if (!printed && m_project.system())
+        ReportPrintFailure(*m_project.system(), QStringLiteral("personal data sheet"));
     return printed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Support.h"
 #include "mainwindow/summary/models/SummaryText.h"
+#include "printing/PrintFailureMessage.h"
 #include "printing/SummaryPlacement.h"
 #include "printing/TRvProject.h"
 #include "printing/TRvSystem.h"
@@ -36,14 +37,11 @@ bool PrintSummary(TRvProject &project, const QRectF &area, bool frame, const QFo
     project.setParameter(QStringLiteral("tresc"), SummaryTextForPrint(memoText));
     if (project.execute())
         return true;
-    const QString reason = project.system() ? project.system()->lastError() : QString();
+    const QString failure = project.system() ? PrintFailureMessage(*project.system()) : QString();
     if (message)
-        message->clear();
-    if (!reason.isEmpty()) {
-        Log(LogLevel::Error, QStringLiteral("summary report: %1").arg(reason));
-        if (message)
-            *message = QStringLiteral("Nie można wydrukować raportu.");
-    }
+        *message = failure;
+    if (!failure.isEmpty())
+        Log(LogLevel::Error, QStringLiteral("summary report: %1").arg(project.system()->lastError()));
     return false;
 }
 

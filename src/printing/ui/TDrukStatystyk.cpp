@@ -3,6 +3,7 @@
 #include "core/Win1250.h"
 #include "group/Group.h"
 #include "printing/OtworzProjektRaportow.h"
+#include "printing/PrintFailureMessage.h"
 #include "printing/TRvSystem.h"
 
 #include <QComboBox>
@@ -120,7 +121,10 @@ bool TDrukStatystyk::print()
     m_project.setParameter(QStringLiteral("Oceniający"), FromWin1250(m_group.assessor));
     m_project.setParameter(QStringLiteral("Ocena"), FromWin1250(m_assessment.name));
     m_connection.setScope(scope());
-    return m_project.execute();
+    const bool printed = m_project.execute();
+    if (!printed && m_project.system())
+        ReportPrintFailure(*m_project.system(), QStringLiteral("statistics %1").arg(m_project.reportFullName()));
+    return printed;
 }
 
 } // namespace werdana

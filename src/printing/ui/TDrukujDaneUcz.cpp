@@ -3,6 +3,8 @@
 #include "core/Win1250.h"
 #include "group/Group.h"
 #include "printing/OtworzProjektRaportow.h"
+#include "printing/PrintFailureMessage.h"
+#include "printing/TRvSystem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,11 +174,17 @@ bool TDrukujDaneUcz::print()
             entries.push_back({m_group.students[std::size_t(index)].get(), item->checkState() == Qt::Checked});
     }
     m_rows.setEntries(std::move(entries));
+    TRvProject *project = &m_lists;
     if (fieldChoiceChosen()) {
         m_fieldConnection.setChoices(choices());
-        return m_fields.execute();
+        project = &m_fields;
+    } else if (!m_lists.isOpen()) {
+        return false;
     }
-    return m_lists.isOpen() && m_lists.execute();
+    const bool printed = project->execute();
+    if (!printed && project->system())
+        ReportPrintFailure(*project->system(), QStringLiteral("student list %1").arg(project->reportFullName()));
+    return printed;
 }
 
 } // namespace werdana
