@@ -7,8 +7,21 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace werdana {
+
+void SendQtMessagesToLog()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        const LogLevel level = type == QtDebugMsg || type == QtInfoMsg ? LogLevel::Debug
+            : type == QtWarningMsg                                    ? LogLevel::Warning
+                                                                      : LogLevel::Error;
+        Log(level, QStringLiteral("Qt: ") + message);
+        if (type == QtFatalMsg)
+            std::abort();
+    });
+}
 
 int Fail(const QString &message)
 {

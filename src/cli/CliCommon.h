@@ -21,6 +21,10 @@ struct CliCommand
     int (*run)(const QStringList &args);
 };
 
+// Qt's own diagnostics (in English, for developers) go to the log file, not
+// to the terminal, where the user reads only the tool's Polish messages.
+void SendQtMessagesToLog();
+
 // Prints a message on standard error (UTF-8) and returns ExitFailure.
 int Fail(const QString &message);
 // Prints a usage error on standard error and returns ExitUsage.

@@ -82,17 +82,15 @@ int RunGradeSheet(const QStringList &arguments)
     }
 
     TRvProject project(QStringLiteral("arkusze.rav"));
-    const QString projectPath = ProgramFolder() + project.fileName();
+    const QString projectPath = ProgramDataFolder() + project.fileName();
     try {
         project.open(projectPath);
     } catch (const WerdanaError &e) {
+        // The detail, in the library's words, is for the log only.
         LogCommandFailure(QStringLiteral("gradesheet"), projectPath, e);
-        return Fail(QStringLiteral("Nie można otworzyć wzoru szablonów druków %1.\n%2").arg(projectPath, QString::fromUtf8(e.what())));
+        return Fail(QStringLiteral("Nie można otworzyć wzoru szablonów druków %1. Zainstaluj program ponownie.")
+                .arg(projectPath));
     }
-    const QStringList sheets = project.reportFullNames(QStringLiteral("sp"));
-    const QString chosen = reportName.isNull() ? project.reportFullName() : reportName;
-    if (!sheets.contains(chosen) || !project.selectReport(chosen))
-        return Fail(QStringLiteral("W projekcie arkusze.rav nie ma arkusza ocen o pełnej nazwie \"%1\".").arg(chosen));
 
     const QString groupPath = args.first();
     std::unique_ptr<TWerdana> group = LoadGroupForCommand(QStringLiteral("gradesheet"), groupPath);
@@ -102,6 +100,16 @@ int RunGradeSheet(const QStringList &arguments)
     series.assessment = group->findAssessment(*assessmentNumer);
     if (!series.assessment)
         return Fail(QStringLiteral("W pliku %1 nie ma oceny o numerze %2.").arg(groupPath).arg(*assessmentNumer));
+
+    // Without --report, the sheet made for the assessment's class.
+    const QStringList sheets = project.reportFullNames(QStringLiteral("sp"));
+    QString chosen = reportName;
+    if (chosen.isNull())
+        chosen = FittingGradeSheet(sheets, series.assessment);
+    if (chosen.isNull())
+        chosen = project.reportFullName();
+    if (!sheets.contains(chosen) || !project.selectReport(chosen))
+        return Fail(QStringLiteral("W projekcie arkusze.rav nie ma arkusza ocen o pełnej nazwie \"%1\".").arg(chosen));
     if (all) {
         const std::vector<ChooserEntry> entries = StudentChooserEntries(*group);
         const ChooserOrder order(entries);
@@ -128,9 +136,8 @@ int RunGradeSheet(const QStringList &arguments)
     TRvSystem &system = output.system;
     project.setSystem(&system);
     if (!PrintGradeSheetSeries(project, series)) {
-        const QString detail = system.lastError();
-        Log(LogLevel::Error, QStringLiteral("gradesheet %1: %2").arg(out, detail));
-        return Fail(QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(out, detail));
+        Log(LogLevel::Error, QStringLiteral("gradesheet %1: %2").arg(out, system.lastError()));
+        return Fail(QStringLiteral("Nie można zapisać pliku %1.").arg(out));
     }
     for (const QString &warning : warnings)
         std::fprintf(stderr, "%s\n", warning.toUtf8().constData());

@@ -117,6 +117,7 @@ void printHelp()
 int main(int argc, char *argv[])
 {
     ConfigureHeap();
+    SendQtMessagesToLog();
     // Certificates are drawn with fonts, which need the GUI part of Qt; the
     // tool never opens a window, so it needs no display either.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

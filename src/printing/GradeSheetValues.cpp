@@ -4,13 +4,55 @@
 #include "group/CertificateValues.h"
 #include "group/Group.h"
 
+#include <QRegularExpression>
+
 namespace werdana {
 
 namespace {
 
 const QString ResolutionStart = QStringLiteral("Uchwałą Rady Pedagogicznej z dnia ");
 
+// A class named in a text: "2b", "druga", "drugiej", "II", "klasa III".
+int ClassNumberIn(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(pierwsz|drug|trzeci)\\w*"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression number(QStringLiteral("(?<![0-9])([1-3])(?![0-9])|\\b(I{1,3})(?:\\b|[a-h]\\b)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch m = word.match(text); m.hasMatch()) {
+        const QString stem = m.captured(1).toLower();
+        return stem == QLatin1String("pierwsz") ? 1 : stem == QLatin1String("drug") ? 2 : 3;
+    }
+    if (const QRegularExpressionMatch m = number.match(text); m.hasMatch())
+        return m.capturedLength(1) > 0 ? m.captured(1).toInt() : int(m.capturedLength(2));
+    return 0;
+}
+
 } // namespace
+
+int AssessmentClassNumber(const TOcena &assessment)
+{
+    for (const char *name : {"arkusz_klasa", "do_klasy"})
+        if (const int n = ClassNumberIn(FromWin1250(GetValue(assessment.values, name))))
+            return n;
+    return ClassNumberIn(FromWin1250(assessment.stageName));
+}
+
+QString FittingGradeSheet(const QStringList &fullNames, const TOcena *assessment)
+{
+    const int wanted = assessment ? AssessmentClassNumber(*assessment) : 0;
+    if (wanted == 0)
+        return QString();
+    // "klasa II", not the "klasy I–III" of a sheet for every class.
+    static const QRegularExpression ofOneClass(QStringLiteral("\\bklas[aę]\\s+(I{1,3}|[1-3])\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &name : fullNames) {
+        const QRegularExpressionMatch m = ofOneClass.match(name);
+        if (m.hasMatch() && ClassNumberIn(m.captured(1).toUpper()) == wanted)
+            return name;
+    }
+    return QString();
+}
 
 bool IsGeneratedResolution(const QString &text)
 {
@@ -33,6 +75,13 @@ QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen 
     };
     const TUczenWypDok *data = assessment && student ? StudentCertificateData(*student, assessment->Numer) : nullptr;
     const auto b = [&](const char *name) { return data ? FromWin1250(GetValue(data->values, name)) : QString(); };
+    // The class the student goes to as the certificate prints it: its
+    // template keeps it per student (typed there, or set by an import), the
+    // assessment holds the class-wide value.
+    const auto promotionTarget = [&] {
+        const QString own = b("promocja_do_klasy");
+        return own.isEmpty() ? a("promocja_do_klasy") : own;
+    };
 
     v.insert(QStringLiteral("rok_szkolny"), a("rokuszkolnym") + QLatin1Char('/') + a("rokuszkolnym2"));
     QString classText = klasa;
@@ -60,7 +109,7 @@ QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen 
                                                               : QStringLiteral("y(a)");
             resolution = ResolutionStart + a("uchwala_rady_dnia") + QLatin1Char(' ') + a("uchwala_rady_rok")
                 + QStringLiteral(" roku ") + b("nie_otrzymal") + QStringLiteral("promowan") + ending
-                + QStringLiteral(" do klasy ") + a("promocja_do_klasy");
+                + QStringLiteral(" do klasy ") + promotionTarget();
         }
         v.insert(QStringLiteral("uchwala_rady"), resolution);
     } else {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace werdana {
 
@@ -33,5 +34,14 @@ bool IsGeneratedResolution(const QString &text);
 // The resolution of a student whose sex is unset reads "promowany(a)".
 QHash<QString, QString> GradeSheetValues(const TOcena *assessment, const TUczen *student, const QString &klasa,
     const GradeSheetOptions &options);
+
+// The class (1 to 3) the assessment is of: from the class typed on the
+// sheet, else the certificate's class ("drugiej"), else the name of the
+// assessment's stage ("klasa II"); 0 when none of them tells.
+int AssessmentClassNumber(const TOcena &assessment);
+
+// Of the grade sheets' full names, the one made for the assessment's class
+// ("Arkusz ocen – klasa II" for a class-II assessment); null when none is.
+QString FittingGradeSheet(const QStringList &fullNames, const TOcena *assessment);
 
 } // namespace werdana

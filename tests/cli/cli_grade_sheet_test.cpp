@@ -1,4 +1,5 @@
-// werdana-cli gradesheet: the example class's sheets as one series in a PDF,
+// werdana-cli gradesheet: the example class's sheets as one series in a PDF
+// (each with its council's resolution),
 // one student's sheet with a text too long for its box named on standard
 // error, and the refusals.
 
@@ -38,6 +39,10 @@ TEST(CliGradeSheet, SeriesOfTheExampleClassNamesEachStudentOnItsOwnSheet)
         EXPECT_GE(sheets, 1) << surname.toStdString();
         EXPECT_LE(sheets, 2) << surname.toStdString();
     }
+    // The council's resolution names the class every student goes to.
+    const QString text = pages.join(QChar('\f'));
+    EXPECT_EQ(text.count(QRegularExpression("promowan[ay]\\s+do\\s+klasy\\s+trzeciej")), qsizetype(group->students.size()))
+        << text.toStdString();
     EXPECT_TRUE(pages[0].contains("KLASA II"));
 }
 

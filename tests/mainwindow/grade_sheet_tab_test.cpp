@@ -1,20 +1,25 @@
-// The "&Arkusz ocen" tab on a small class: the descriptive tabs follow the
-// chosen report, the teacher's typing is stored at the moments it must be,
-// one sheet prints what the fields show, and a series of three sheets goes
-// through a real CUPS queue (cups-pdf) as one job read back page by page.
-// Also the personal-data sheet's messages.
+// The "&Arkusz ocen" tab on a small class: the sheet preselected for the
+// assessment's class or as the teacher chose it, the descriptive tabs follow
+// the chosen report, the class typed stays with its group, the teacher's
+// typing is stored at the moments it must be, one sheet prints what the
+// fields show, and a series of three sheets goes through a real CUPS queue
+// (cups-pdf) as one job read back page by page. Also the personal-data
+// sheet's messages.
 
 #include "ClassFixture.h"
 #include "CupsPdfQueue.h"
 #include "MainWindowTestSupport.h"
 #include "PdfWords.h"
 
+#include "core/FileIO.h"
+#include "core/Support.h"
 #include "group/CertificateValues.h"
 #include "group/StudentChooser.h"
 #include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/students/PersonalDataReport.h"
 #include "printing/ReportDocument.h"
 #include "printing/TRvProject.h"
+#include "printing/TRvSystem.h"
 #include "printing/ui/ReportSystem.h"
 
 #include <QAction>
@@ -128,6 +133,62 @@ TEST_F(GradeSheetTabTest, DescriptiveTabsAreThoseTheChosenReportPrints)
         EXPECT_TRUE(tabs->isTabVisible(tabs->currentIndex()));
     }
     EXPECT_FALSE(choice->toolTip().isEmpty());
+}
+
+TEST_F(GradeSheetTabTest, SheetMadeForTheClassIsPreselectedUnlessTheTeacherChoseHerOwn)
+{
+    const QString secondClass = "Arkusz ocen – klasa II";
+    const QString thirdClass = "Arkusz ocen – klasa III";
+    // The fixture's assessment is of the second class.
+    EXPECT_EQ(tab.chosenReport(), secondClass);
+    EXPECT_EQ(reports.gradeSheetProject().reportFullName(), secondClass);
+
+    // Another group, of the third class by its stage's name; then the
+    // teacher picks her own sheet (by keyboard, as she would).
+    const QString path = dir.filePath("klasa3.wdn");
+    auto third = class_fixture::SmallClass();
+    third->assessments[0]->stageName = w("klasa III");
+    doc.adopt(std::move(third), path);
+    EXPECT_EQ(tab.chosenReport(), thirdClass);
+    auto *choice = control<QComboBox>("NazwaArkusza");
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Up);
+    const QString own = tab.chosenReport();
+    ASSERT_NE(own, thirdClass);
+
+    // After a restart her choice comes back for that group only.
+    QWidget host2;
+    ReportSystem reports2{&host2};
+    GroupDocument doc2;
+    GradeSheetTab tab2{doc2, reports2, &host2};
+    reports2.openStartupProjects();
+    tab2.projectsOpened();
+    auto reopened = class_fixture::SmallClass();
+    reopened->assessments[0]->stageName = w("klasa III");
+    doc2.adopt(std::move(reopened), path);
+    EXPECT_EQ(tab2.chosenReport(), own);
+    doc2.close();
+    auto other = class_fixture::SmallClass();
+    other->assessments[0]->stageName = w("klasa III");
+    doc2.adopt(std::move(other), dir.filePath("inna.wdn"));
+    EXPECT_EQ(tab2.chosenReport(), thirdClass);
+}
+
+TEST_F(GradeSheetTabTest, ClassTypedForOneGroupIsNotStoredIntoTheNext)
+{
+    doc.setCurrentStudent(student(0));
+    type("klasa", "2b");
+    tab.commitEdits();
+    doc.close();
+    EXPECT_EQ(control("klasa")->text(), "");
+
+    // A group whose assessment says nothing of its class.
+    doc.adopt(class_fixture::SmallClass(), QString());
+    doc.setCurrentAssessment(assessment());
+    doc.setCurrentStudent(student(1));
+    control<QPushButton>("Drukuj")->click();
+    EXPECT_EQ(Value(assessment()->values, "arkusz_klasa"), "");
+    EXPECT_EQ(control("klasa")->text(), "");
 }
 
 TEST_F(GradeSheetTabTest, SheetShowsTheStudentsValuesAndKeepsTypingForTheRightStudent)
@@ -251,6 +312,31 @@ TEST_F(GradeSheetTabTest, SeriesOfThreeSheetsIsOneJobThroughCups)
             else
                 EXPECT_FALSE(texts.contains(names[s])) << p;
         }
+    }
+}
+
+TEST_F(GradeSheetTabTest, PrintCommandsTellWhyNothingPrinted)
+{
+    // A laptop with no printer installed.
+    reports.engine().destination = ReportDestination::Printer;
+    reports.engine().setPrinter(nullptr);
+    ChooseAll everyone;
+    tab.setStudentChooser(&everyone);
+    PersonalDataReport report(doc, reports);
+    doc.setCurrentStudent(student(0));
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"sheet", [&] { control<QPushButton>("Drukuj")->click(); }},
+        {"series", [&] { tab.serialPrintAction()->trigger(); }},
+        {"personal data", [&] { report.print(); }},
+    };
+    for (const auto &[name, command] : commands) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        QFile::remove(LogFileName());
+        command();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, "Nie można wydrukować raportu.\nBrak zainstalowanych drukarek.");
+        EXPECT_TRUE(QString::fromStdString(ReadWholeFile(LogFileName())).contains("no printer installed"));
     }
 }
 

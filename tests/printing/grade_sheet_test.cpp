@@ -109,6 +109,26 @@ TEST(GradeSheetValues, ResolutionIsGeneratedWhenEmptyOrWhenAskedToRenewAGenerate
     }
 }
 
+TEST(GradeSheetValues, ResolutionPromotesToTheClassTheCertificatePrints)
+{
+    // The certificate keeps the class per student; the assessment's value
+    // stands in for a student who has none of their own.
+    const QString start = "Uchwałą Rady Pedagogicznej z dnia 19 czerwca 2026 roku promowana do klasy ";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"", "trzeciej", "trzeciej"},
+        {"drugiej", "trzeciej", "trzeciej"},
+        {"drugiej", "", "drugiej"},
+        {"", "", ""},
+    };
+    for (const auto &[assessmentValue, studentValue, expected] : cases) {
+        SheetGroup g;
+        Set(g.assessment->values, "promocja_do_klasy", assessmentValue);
+        Set(g.data(0), "promocja_do_klasy", studentValue);
+        EXPECT_EQ(g.sheet(0).value("uchwala_rady"), start + expected)
+            << assessmentValue.toStdString() << " / " << studentValue.toStdString();
+    }
+}
+
 TEST(GradeSheetValues, GeneratedTextHoldsItsFourPartsInOrder)
 {
     const std::pair<QString, bool> cases[] = {

@@ -5,9 +5,12 @@
 #include "group/ChooserOrder.h"
 #include "group/GroupDocument.h"
 #include "group/StudentEntries.h"
+#include "mainwindow/gradesheet/models/GradeSheetChoices.h"
 #include "mainwindow/gradesheet/models/GradeSheetEdits.h"
 #include "printing/GradeSheetPrint.h"
+#include "printing/PrintFailureMessage.h"
 #include "printing/TRvProject.h"
+#include "printing/TRvSystem.h"
 #include "printing/ui/ReportSystem.h"
 #include "widgets/DialogHelpers.h"
 
@@ -117,6 +120,7 @@ void GradeSheetTab::buildControls()
     top->addWidget(m_drukuj);
     layout->addLayout(top);
     connect(m_nazwaArkusza, &QComboBox::currentIndexChanged, this, &GradeSheetTab::reportChosen);
+    connect(m_nazwaArkusza, &QComboBox::activated, this, &GradeSheetTab::teacherChoseReport);
     connect(m_czcionka, &QPushButton::clicked, this, &GradeSheetTab::chooseFont);
     connect(m_drukuj, &QPushButton::clicked, this, &GradeSheetTab::printSheet);
 
@@ -221,6 +225,7 @@ void GradeSheetTab::connectDocument()
 {
     connect(&m_document, &GroupDocument::currentStudentChanged, this, &GradeSheetTab::selectionChanging);
     connect(&m_document, &GroupDocument::currentAssessmentChanged, this, &GradeSheetTab::selectionChanging);
+    connect(&m_document, &GroupDocument::currentAssessmentChanged, this, &GradeSheetTab::preselectReport);
     connect(&m_document, &GroupDocument::studentAboutToBeRemoved, this, [this](TUczen *student) {
         if (student == m_shownStudent) {
             m_shownStudent = nullptr;
@@ -238,6 +243,11 @@ void GradeSheetTab::connectDocument()
         m_shownStudent = nullptr;
         m_shownAssessment = nullptr;
         m_edited = false;
+        // The class belongs to the group closed: kept, it would be stored
+        // into the next group's assessment.
+        m_klasa->clear();
+        m_ownChoice = StoredGradeSheetChoice(m_document.path());
+        preselectReport();
         if (isVisible())
             fillSheet();
         updateEnabling();
@@ -264,6 +274,7 @@ void GradeSheetTab::projectsOpened()
         m_nazwaArkusza->addItems(project().reportFullNames(QStringLiteral("sp")));
         const int current = m_nazwaArkusza->findText(project().reportFullName());
         m_nazwaArkusza->setCurrentIndex(current >= 0 ? current : 0);
+        preselectReport();
         if (!m_fontSet)
             if (const std::optional<QFont> designed = DesignedGradeSheetFont(project()))
                 m_font = *designed;
@@ -283,6 +294,25 @@ void GradeSheetTab::chooseReport(const QString &fullName)
     const int index = m_nazwaArkusza->findText(fullName);
     if (index >= 0)
         m_nazwaArkusza->setCurrentIndex(index);
+}
+
+void GradeSheetTab::preselectReport()
+{
+    QString wanted = m_ownChoice;
+    if (m_nazwaArkusza->findText(wanted) < 0) {
+        QStringList names;
+        for (int i = 0; i < m_nazwaArkusza->count(); ++i)
+            names.append(m_nazwaArkusza->itemText(i));
+        wanted = FittingGradeSheet(names, m_document.isOpen() ? m_document.currentAssessment() : nullptr);
+    }
+    if (!wanted.isEmpty())
+        chooseReport(wanted);
+}
+
+void GradeSheetTab::teacherChoseReport(int index)
+{
+    m_ownChoice = m_nazwaArkusza->itemText(index);
+    StoreGradeSheetChoice(m_document.path(), m_ownChoice);
 }
 
 void GradeSheetTab::reportChosen(int index)
@@ -436,7 +466,8 @@ void GradeSheetTab::printSheet()
         if (!text.isNull() || findChild<QWidget *>(name))
             values.insert(name, text);
     }
-    PrintGradeSheet(project(), values);
+    if (!PrintGradeSheet(project(), values))
+        ReportPrintFailure(m_reports.engine(), QStringLiteral("grade sheet %1").arg(project().reportFullName()));
 }
 
 void GradeSheetTab::printSeries()
@@ -460,9 +491,14 @@ void GradeSheetTab::printSeries()
             series.students.push_back(group->students[std::size_t(item.index)].get());
     if (series.students.empty())
         return;
-    WaitCursor wait;
-    ApplyGradeSheetFont(project(), m_font);
-    PrintGradeSheetSeries(project(), series);
+    bool printed;
+    {
+        WaitCursor wait;
+        ApplyGradeSheetFont(project(), m_font);
+        printed = PrintGradeSheetSeries(project(), series);
+    }
+    if (!printed)
+        ReportPrintFailure(m_reports.engine(), QStringLiteral("grade sheet series %1").arg(project().reportFullName()));
 }
 
 } // namespace werdana

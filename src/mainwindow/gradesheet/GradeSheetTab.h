@@ -6,7 +6,9 @@
 // teacher and stored back into the group (on leaving the tab, before the
 // selection changes, before a check box refills the sheet, before printing
 // and before the group closes); the descriptive texts sit on tabs shown only
-// when the chosen report prints them. Prints one sheet ("&Drukuj") or a
+// when the chosen report prints them. The report preselected is the one
+// the teacher chose for the group, else the one made for the assessment's
+// class. Prints one sheet ("&Drukuj") or a
 // series of chosen students' sheets in one job ("&Drukuj arkusze ocen
 // seryjnie...").
 
@@ -91,6 +93,10 @@ private:
     void buildControls();
     void connectDocument();
     void reportChosen(int index);
+    // The teacher's own choice for the group when she made one, else the
+    // sheet made for the current assessment's class.
+    void preselectReport();
+    void teacherChoseReport(int index);
     void updateDescriptiveTabs();
     void updateEnabling();
     void checkBoxClicked();
@@ -130,6 +136,8 @@ private:
     bool m_edited = false;
     bool m_committing = false;
     bool m_fontSet = false;
+    // The sheet the teacher chose for the open group (null: none).
+    QString m_ownChoice;
 };
 
 } // namespace werdana
