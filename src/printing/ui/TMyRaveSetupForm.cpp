@@ -95,7 +95,7 @@ void TMyRaveSetupForm::buildControls()
     m_copies->setValue(1);
     copiesLabel->setBuddy(m_copies);
     m_collate = Named(new QCheckBox(QStringLiteral("&Zestaw"), options), QStringLiteral("&Zestaw"));
-    m_duplex = Named(new QCheckBox(QStringLiteral("&Dupleks"), options), QStringLiteral("&Dupleks"));
+    m_duplex = Named(new QCheckBox(QStringLiteral("D&upleks"), options), QStringLiteral("D&upleks"));
     m_rangeLabel = new QLabel(QStringLiteral("Zakres stron do wydruku:"), options);
     m_range = Named(new QLineEdit(options), QStringLiteral("Zakres stron do wydruku:"));
     m_range->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,-]*")), m_range));
