@@ -1,10 +1,12 @@
 // The two printing windows of the "&Grupa" menu on the example class: the
 // statistics printout and a class list go through a real CUPS queue
-// (cups-pdf) and are read back; the windows' choices follow their rules.
+// (cups-pdf) and are read back; the windows' choices follow their rules, and
+// the class list's title follows its document until the teacher types one.
 
 #include "CupsPdfQueue.h"
 #include "PrintingTestApp.h"
 #include "TempEnv.h"
+#include "TestSpellChecker.h"
 #include "../certificate_tab/PdfWords.h"
 
 #include "core/Support.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -199,4 +202,38 @@ TEST_F(GroupPrintingTest, ClassListPrintsTheTickedStudentsAlphabetically)
     EXPECT_TRUE(text.contains("Urodziny klasy"));
     EXPECT_LT(text.indexOf(first), text.indexOf(third));
     EXPECT_FALSE(text.contains(second)) << "not ticked";
+}
+
+TEST_F(GroupPrintingTest, ListTitleFollowsTheDocumentUntilTheTeacherTypesHerOwn)
+{
+    TestSpellChecker checker;
+    TDrukujDaneUcz window(engine, *group);
+    window.show();
+    QComboBox *documents = window.RodzDok();
+    QLineEdit *title = window.Tytul();
+    const QString addresses = "Lista adresowa uczniów";
+    ASSERT_GE(documents->findText(addresses), 0);
+    documents->setCurrentIndex(documents->findText(addresses));
+    EXPECT_EQ(title->text(), addresses);
+    documents->setCurrentIndex(documents->count() - 1);
+    EXPECT_EQ(title->text(), TDrukujDaneUcz::FieldChoiceReport);
+
+    // Her own title stays; emptied, the box follows the document again.
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Wycieczka do Torunia");
+    documents->setCurrentIndex(documents->findText(addresses));
+    EXPECT_EQ(title->text(), "Wycieczka do Torunia");
+    title->selectAll();
+    QTest::keyClick(title, Qt::Key_Backspace);
+    documents->setCurrentIndex(0);
+    EXPECT_EQ(title->text(), documents->itemText(0));
+
+    // The title is the teacher's words: a misspelt one is underlined.
+    if (!checker.ready())
+        GTEST_SKIP() << "no Polish Hunspell dictionary installed";
+    title->setText("Wycieczka do Torunia");
+    EXPECT_FALSE(ShowsSpellingUnderline(*title));
+    title->setText("Wycieczka do Torónia");
+    EXPECT_TRUE(ShowsSpellingUnderline(*title));
 }

@@ -5,6 +5,7 @@
 #include "printing/OtworzProjektRaportow.h"
 #include "printing/PrintFailureMessage.h"
 #include "printing/TRvSystem.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +67,11 @@ TDrukujDaneUcz::TDrukujDaneUcz(TRvSystem &engine, const TWerdana &group, QWidget
     m_title->setAccessibleName(QStringLiteral("Tytuł dokumentu"));
     auto *titleLabel = new QLabel(QStringLiteral("&Tytuł dokumentu"), this);
     titleLabel->setBuddy(m_title);
+    // The title is the teacher's own words, printed above the list.
+    EnableSpellChecking(m_title);
+    // Her own title stays whatever document she chooses; emptied, the box
+    // follows the document again.
+    connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) { m_ownTitle = !text.trimmed().isEmpty(); });
 
     auto *fieldsBox = new QGroupBox(QStringLiteral("Wybór pól do drukowania"), this);
     fieldsBox->setObjectName(QStringLiteral("WyborPol"));
@@ -146,6 +152,8 @@ void TDrukujDaneUcz::documentChosen()
     }
     m_documents->setToolTip(hint);
     m_documents->setAccessibleDescription(hint);
+    if (!m_ownTitle && m_documents->currentIndex() >= 0)
+        m_title->setText(m_documents->currentText());
     for (int i = 1; i < 12; ++i)
         m_boxes[std::size_t(i)]->setEnabled(fieldChoice);
 }

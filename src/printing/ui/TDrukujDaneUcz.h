@@ -20,7 +20,8 @@ class TWerdana;
 // "Drukuj dane uczniów": the group's student chooser whose OK prints
 // ("&Drukuj", the window stays open) and whose cancel closes ("Zamknij"),
 // with the document to print (the class lists of "dane_uczniów.rav", then
-// "Lista uczniów z wyborem pól" of "dane_uczniów_pola.rav"), its title, and
+// "Lista uczniów z wyborem pól" of "dane_uczniów_pola.rav"), its title (the
+// document's name until the teacher types her own; spell-checked), and
 // for the field-choice list the personal data gathered in its last column.
 class TDrukujDaneUcz : public TWybierzUczniowWDN
 {
@@ -60,6 +61,9 @@ private:
     QComboBox *m_documents;
     QLineEdit *m_title;
     std::array<QCheckBox *, 12> m_boxes{};
+    // Whether the teacher typed a title of her own (else the title is the
+    // chosen document's name).
+    bool m_ownTitle = false;
 };
 
 } // namespace werdana
