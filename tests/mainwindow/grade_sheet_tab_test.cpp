@@ -126,7 +126,7 @@ TEST_F(GradeSheetTabTest, DescriptiveTabsAreThoseTheChosenReportPrints)
         {"Arkusz ocen – kształcenie zintegrowane (klasy I–III)", {"zachowanie", "ksztalc_zintegr"}},
     };
     for (const auto &[report, memos] : cases) {
-        tabs->setCurrentIndex(3); // "Szcze&gólne osiągnięcia"
+        tabs->setCurrentIndex(3); // "Szczegó&lne osiągnięcia"
         tab.chooseReport(report);
         EXPECT_EQ(reports.gradeSheetProject().reportFullName(), report);
         EXPECT_EQ(shown(), memos) << report.toStdString();

@@ -63,9 +63,9 @@ struct DescriptiveTab
 const DescriptiveTab DescriptiveTabs[] = {
     {"Za&chowanie", "zachowanie"},
     {"Edukacja &wczesnoszkolna", "edukacja_wczesnoszkolna"},
-    {"&Dodatkowe zajęcia edukacyjne", "dod_edukacyjne"},
-    {"Szcze&gólne osiągnięcia", "szczeg_osiag"},
-    {"&Kształcenie zintegrowane", "ksztalc_zintegr"},
+    {"Dodatkowe zajęcia edukac&yjne", "dod_edukacyjne"},
+    {"Szczegó&lne osiągnięcia", "szczeg_osiag"},
+    {"Ksz&tałcenie zintegrowane", "ksztalc_zintegr"},
 };
 
 } // namespace
@@ -108,11 +108,11 @@ void GradeSheetTab::buildControls()
     choiceLabel->setBuddy(m_nazwaArkusza);
     top->addWidget(choiceLabel);
     top->addWidget(m_nazwaArkusza, 1);
-    m_czcionka = new QPushButton(QStringLiteral("&Czcionka"), this);
+    m_czcionka = new QPushButton(QStringLiteral("Czc&ionka"), this);
     m_czcionka->setObjectName(QStringLiteral("Czcionka"));
     m_czcionka->setAccessibleName(QStringLiteral("Czcionka"));
     m_czcionka->setToolTip(QStringLiteral("Ustawia czcionkę tekstu w polach wypełnianych przez nauczyciela"));
-    m_drukuj = new QPushButton(QStringLiteral("&Drukuj"), this);
+    m_drukuj = new QPushButton(QStringLiteral("Druku&j"), this);
     m_drukuj->setObjectName(QStringLiteral("Drukuj"));
     m_drukuj->setAccessibleName(QStringLiteral("Drukuj"));
     m_drukuj->setToolTip(QStringLiteral("Drukuje arkusz ocen ucznia"));
@@ -140,41 +140,41 @@ void GradeSheetTab::buildControls()
         l->setBuddy(buddy);
         return l;
     };
-    m_rokSzkolny = field("rok_szkolny", QStringLiteral("Rok &szkolny"), false);
+    m_rokSzkolny = field("rok_szkolny", QStringLiteral("Rok szkolny"), false);
     m_klasa = field("klasa", QStringLiteral("&Klasa"), true);
-    m_nrDziennika = field("nr_dziennika", QStringLiteral("&Nr w dzienniku"), false);
-    m_religia = field("religia", QStringLiteral("2. Religia / &etyka"), false);
+    m_nrDziennika = field("nr_dziennika", QStringLiteral("Nr w dzienniku"), false);
+    m_religia = field("religia", QStringLiteral("2. Religia / etyka"), false);
     m_uchwalaRady = field("uchwala_rady", QStringLiteral("5. Data uchwały &rady pedagogicznej"), true);
-    m_dataIPodpis = field("data_i_podpis", QStringLiteral("6. Data i &podpis osoby wypełniającej arkusz ocen"), true);
-    m_opuszczoneOgolem = field("opuszczone_ogolem", QStringLiteral("&ogółem"), true);
-    m_nieusprawiedliwionych = field("nieusprawiedliwionych", QStringLiteral("w tym n&ieusprawiedliwionych"), true);
+    m_dataIPodpis = field("data_i_podpis", QStringLiteral("6. Data i podpis oso&by wypełniającej arkusz ocen"), true);
+    m_opuszczoneOgolem = field("opuszczone_ogolem", QStringLiteral("ogółem"), true);
+    m_nieusprawiedliwionych = field("nieusprawiedliwionych", QStringLiteral("w tym nie&usprawiedliwionych"), true);
 
     auto *first = new QHBoxLayout;
-    first->addWidget(label(QStringLiteral("Rok &szkolny"), m_rokSzkolny));
+    first->addWidget(label(QStringLiteral("Rok szkolny"), m_rokSzkolny));
     first->addWidget(m_rokSzkolny, 2);
     first->addSpacing(12);
     first->addWidget(label(QStringLiteral("&Klasa"), m_klasa));
     first->addWidget(m_klasa, 2);
     first->addSpacing(12);
-    first->addWidget(label(QStringLiteral("&Nr w dzienniku"), m_nrDziennika));
+    first->addWidget(label(QStringLiteral("Nr w dzienniku"), m_nrDziennika));
     first->addWidget(m_nrDziennika, 1);
     grid->addLayout(first, 0, 0, 1, 2);
-    grid->addWidget(label(QStringLiteral("2. Religia / &etyka"), m_religia), 1, 0);
+    grid->addWidget(label(QStringLiteral("2. Religia / etyka"), m_religia), 1, 0);
     grid->addWidget(m_religia, 1, 1);
 
     auto *absence = new QGroupBox(QStringLiteral("4. Liczba opuszczonych godzin"), this);
     absence->setObjectName(QStringLiteral("LiczbaOpuszczonychGodzin"));
     auto *absenceLayout = new QHBoxLayout(absence);
-    absenceLayout->addWidget(label(QStringLiteral("&ogółem"), m_opuszczoneOgolem));
+    absenceLayout->addWidget(label(QStringLiteral("ogółem"), m_opuszczoneOgolem));
     absenceLayout->addWidget(m_opuszczoneOgolem, 1);
     absenceLayout->addSpacing(12);
-    absenceLayout->addWidget(label(QStringLiteral("w tym n&ieusprawiedliwionych"), m_nieusprawiedliwionych));
+    absenceLayout->addWidget(label(QStringLiteral("w tym nie&usprawiedliwionych"), m_nieusprawiedliwionych));
     absenceLayout->addWidget(m_nieusprawiedliwionych, 1);
     grid->addWidget(absence, 2, 0, 1, 2);
 
     grid->addWidget(label(QStringLiteral("5. Data uchwały &rady pedagogicznej"), m_uchwalaRady), 3, 0);
     grid->addWidget(m_uchwalaRady, 3, 1);
-    grid->addWidget(label(QStringLiteral("6. Data i &podpis osoby wypełniającej arkusz ocen"), m_dataIPodpis), 4, 0);
+    grid->addWidget(label(QStringLiteral("6. Data i podpis oso&by wypełniającej arkusz ocen"), m_dataIPodpis), 4, 0);
     grid->addWidget(m_dataIPodpis, 4, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
