@@ -14,6 +14,8 @@ PACKAGES=(
   # start is measured with.
   fonts-liberation2 fonts-dejavu fonts-crosextra-carlito fontconfig libfontconfig-dev
   xvfb xauth xdotool imagemagick poppler-utils
+  # The start benchmark's session bus and accessibility bus.
+  dbus-daemon at-spi2-core
   cups printer-driver-cups-pdf
   xdg-utils
   dpkg-dev file desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin lintian
