@@ -74,7 +74,7 @@ ConfigAnnotationTab::ConfigAnnotationTab(QWidget *parent) : ConfigTab(parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Pierwsza linijka"), m_first);
-    form->addRow(QStringLiteral("&Druga linijka"), m_second);
+    form->addRow(QStringLiteral("D&ruga linijka"), m_second);
     auto *lockRow = new QHBoxLayout;
     lockRow->addWidget(m_padlock);
     lockRow->addWidget(padlockLabel, 1);

@@ -19,11 +19,11 @@ struct OptionText
 };
 
 constexpr OptionText Options[ConfigOtherTab::OptionCount] = {
-    {"I_AutoUpdate", u"Przy każdym uruchomieniu sprawdzaj, czy są dostępne &aktualizacje", nullptr},
+    {"I_AutoUpdate", u"Przy każdym uruchomieniu sprawdzaj, czy są dostępne a&ktualizacje", nullptr},
     {"I_PokazujGilosz", u"Pokazuj tło &gilosza na podglądzie świadectwa", nullptr},
     {"I_SprawdzajPESEL", u"Sprawdzaj poprawność numeru &PESEL", nullptr},
-    {"I_PoradaDnia", u"Pokaż poradę &dnia po uruchomieniu programu", nullptr},
-    {"I_KopiujSchemat", u"Instaluj domyślny &schemat oceniania w Moich dokumentach", nullptr},
+    {"I_PoradaDnia", u"Pokaż p&oradę dnia po uruchomieniu programu", nullptr},
+    {"I_KopiujSchemat", u"Instaluj domyślny schemat oceniania w &Moich dokumentach", nullptr},
     {"I_SeriaImieNazwisko", u"Nanoś nazwiska uczniów na a&rkusze ocen drukowane seryjnie",
         u"Drukuje imiona i nazwiska uczniów poza obrębem arkusza ocen"},
     {"I_AutoUchwalaArk", u"Synchronizuj datę &uchwały rady pedagogicznej na arkuszu ocen",
@@ -31,7 +31,7 @@ constexpr OptionText Options[ConfigOtherTab::OptionCount] = {
     {"I_NiePytajOSchemat", u"Automatycznie &wybieraj plik schematu oceniania",
         u"Wyłącz tę opcję, jeśli przy tworzeniu nowych ocen chcesz używać niestandardowych plików schematu "
         u"oceniania"},
-    {"I_SprawdzajPisownie", u"Sprawdzaj p&isownię",
+    {"I_SprawdzajPisownie", u"Sprawd&zaj pisownię",
         u"Podkreśla nieznane słowa w polach, w których wpisuje się tekst, i proponuje poprawki"},
     {"I_NieUstawiajPap",
         u"&Nie ustawiaj parametrów drukarki - sam(a) będę ustawiać przed każdym wydrukiem rozmiar papieru, "

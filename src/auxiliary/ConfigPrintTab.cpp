@@ -67,7 +67,7 @@ ConfigPrintTab::ConfigPrintTab(const QString &templateFolder, QWidget *parent) :
         QStringLiteral("FormaUcznia"), m_studentWord, QStringLiteral("Uczeń / uczennica"), m_firstName,
         QStringLiteral("Imię"), this));
     layout->addWidget(radioPair(QStringLiteral("Numer na świadectwie"), QStringLiteral("NumerNaSw"),
-        m_registerNumber, QStringLiteral("Numer z &dziennika"), m_evidenceNumber, QStringLiteral("Numer &ewidencyjny"),
+        m_registerNumber, QStringLiteral("&Numer z dziennika"), m_evidenceNumber, QStringLiteral("Numer &ewidencyjny"),
         this));
 
     auto check = [this, layout](const QString &text, const QString &name) {
@@ -80,7 +80,7 @@ ConfigPrintTab::ConfigPrintTab(const QString &templateFolder, QWidget *parent) :
     };
     m_secondName = check(QStringLiteral("D&rugie imię w linijce \"Imię i nazwisko\""), QStringLiteral("DrugieImie"));
     m_hatching = check(QStringLiteral("Wy&kreskowane puste pola"), QStringLiteral("KreskowaniePol"));
-    m_partialHatching = check(QStringLiteral("Wy&kreskowane puste części pól"), QStringLiteral("KreskowanieCzesciPol"));
+    m_partialHatching = check(QStringLiteral("Wykreskowane &puste części pól"), QStringLiteral("KreskowanieCzesciPol"));
     m_leadingZero = check(QStringLiteral("&Jednocyfrowe daty dzienne poprzedzaj cyfrą 0 (np. 02 lutego)"),
         QStringLiteral("WiodaceZero"));
     layout->addStretch(1);

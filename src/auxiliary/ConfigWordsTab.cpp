@@ -21,7 +21,7 @@ ConfigWordsTab::ConfigWordsTab(QWidget *parent) : ConfigTab(parent)
     m_list = new QListWidget(box);
     m_list->setObjectName(QStringLiteral("ListaWyrazow"));
     m_list->setAccessibleName(box->title());
-    m_add = new QPushButton(QStringLiteral("&Dodaj"), box);
+    m_add = new QPushButton(QStringLiteral("D&odaj"), box);
     m_add->setAccessibleName(QStringLiteral("Dodaj"));
     m_remove = new QPushButton(QStringLiteral("&Usuń"), box);
     m_remove->setAccessibleName(QStringLiteral("Usuń"));

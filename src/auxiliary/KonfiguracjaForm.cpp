@@ -43,7 +43,7 @@ TKonfiguracjaForm::TKonfiguracjaForm(GroupDocument *document, QWidget *parent, c
     m_stats = new ConfigStatsTab(Cfg(), m_tabs);
     m_tabPages = {m_print, m_school, m_annotation, m_words, m_other, m_stats};
     const QString titles[TabCount] = {QStringLiteral("&Druk świadectw"), QStringLiteral("Dane &szkoły"),
-        QStringLiteral("Treść &adnotacji"), QStringLiteral("&Wyrazy"), QStringLiteral("&Inne"),
+        QStringLiteral("Treść adnota&cji"), QStringLiteral("W&yrazy"), QStringLiteral("&Inne"),
         QStringLiteral("S&tatystyka")};
     for (int i = 0; i < TabCount; ++i) {
         m_tabs->addTab(m_tabPages[std::size_t(i)], titles[i]);

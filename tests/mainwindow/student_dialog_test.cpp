@@ -380,14 +380,14 @@ TEST_F(StudentDialogTest, OpeningShowsTheStudentAndTheAddModeExtras)
 TEST_F(StudentDialogTest, AddedMnemonicsNeverTakeTheKeyOfAnother)
 {
     const QStringList given{QStringLiteral("&Nazwisko"), QStringLiteral("&Imię"), QStringLiteral("Dru&gie imię"),
-        QStringLiteral("Nr &ewidencyjny"), QStringLiteral("&Ewidencja"), QStringLiteral("Nr &dziennika"),
+        QStringLiteral("Nr &ewidencyjny"), QStringLiteral("Ewiden&cja"), QStringLiteral("Nr &dziennika"),
         QStringLiteral("&Ulica"), QStringLiteral("&Adres"), QStringLiteral("Nr &domu"), QStringLiteral("Nr &lok."),
-        QStringLiteral("&Telefon"), QStringLiteral("Dane &rodziców"), QStringLiteral("Imię &ojca"),
-        QStringLiteral("Imię &matki"), QStringLiteral("PE&SEL"), QStringLiteral("Dane &dodatkowe"),
+        QStringLiteral("Tele&fon"), QStringLiteral("Dane &rodziców"), QStringLiteral("Imię &ojca"),
+        QStringLiteral("Imię &matki"), QStringLiteral("PE&SEL"), QStringLiteral("Dane doda&tkowe"),
         QStringLiteral("T&elefon 2"), QStringLiteral("Nr &polisy"), QStringLiteral("Nr &legitymacji"),
         QStringLiteral("P&oradnia"), QStringLiteral("&Data wpisu:"), QStringLiteral("&Osoba wprowadzająca dane:"),
-        QStringLiteral("&Adnotacja na świadectwie o lekkim upośledzeniu umysłowym"),
-        QStringLiteral("Dodaj &kolejnego ucznia"), QStringLiteral("&Przypadki")};
+        QStringLiteral("Adnotac&ja na świadectwie o lekkim upośledzeniu umysłowym"),
+        QStringLiteral("Dodaj &kolejnego ucznia"), QStringLiteral("Prz&ypadki")};
     const auto key = [](const QString &caption) {
         const int at = caption.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
         return at < 0 ? QChar() : caption.at(at + 1).toLower();

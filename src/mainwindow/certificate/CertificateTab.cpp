@@ -199,7 +199,7 @@ void CertificateTab::buildMenus()
     m_fillSeparator = m_fillMenu->addSeparator();
     m_fillMenu->addAction(m_zamknijUcz);
 
-    QMenu *print = m_menuBar->addMenu(QStringLiteral("&Druk"));
+    QMenu *print = m_menuBar->addMenu(QStringLiteral("D&ruk"));
     print->addAction(m_drukuj);
     print->addAction(m_drukPusty);
     print->addAction(m_zapiszPdf);
@@ -215,7 +215,7 @@ void CertificateTab::buildMenus()
     view->addAction(m_pagePrevious);
     view->addAction(m_pageNext);
 
-    QMenu *options = m_menuBar->addMenu(QStringLiteral("&Opcje"));
+    QMenu *options = m_menuBar->addMenu(QStringLiteral("Op&cje"));
     options->addAction(m_formatTekstu);
     options->addSeparator();
     options->addAction(m_trybPozycjonowania);

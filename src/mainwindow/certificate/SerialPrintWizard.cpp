@@ -82,9 +82,9 @@ SerialPrintWizard::SerialPrintWizard(bool duplex, const TDokDokument &dokument, 
     setWindowTitle(QStringLiteral("Kreator wydruku seryjnego"));
     setAccessibleName(windowTitle());
     setWizardStyle(QWizard::ClassicStyle);
-    setButtonText(QWizard::BackButton, QStringLiteral("< &Wstecz"));
-    setButtonText(QWizard::NextButton, QStringLiteral("&Dalej >"));
-    setButtonText(QWizard::FinishButton, QStringLiteral("Dru&kuj"));
+    setButtonText(QWizard::BackButton, QStringLiteral("< Ws&tecz"));
+    setButtonText(QWizard::NextButton, QStringLiteral("Dal&ej >"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("Dr&ukuj"));
     setButtonText(QWizard::CancelButton, QStringLiteral("Anuluj"));
     setOption(QWizard::NoBackButtonOnStartPage);
     if (m_document.group())
@@ -205,7 +205,7 @@ QWizardPage *SerialPrintWizard::confirmPage(bool duplex)
     auto *organisation = new QGroupBox(QStringLiteral("&Organizacja wydruku"), page);
     auto *orgLayout = new QVBoxLayout(organisation);
     m_oneJob = new QRadioButton(QStringLiteral("Wszystkie świadectwa jako &jedno zadanie wydruku"), organisation);
-    m_jobPerStudent = new QRadioButton(QStringLiteral("Każde świadectwo jako &osobne zadanie wydruku"), organisation);
+    m_jobPerStudent = new QRadioButton(QStringLiteral("Każde świadectwo jako o&sobne zadanie wydruku"), organisation);
     m_oneJob->setChecked(true);
     orgLayout->addWidget(m_oneJob);
     orgLayout->addWidget(m_jobPerStudent);
@@ -231,8 +231,8 @@ QWizardPage *SerialPrintWizard::confirmPage(bool duplex)
     auto *destination = new QGroupBox(QStringLiteral("Miejsce wydruku"), page);
     auto *destLayout = new QVBoxLayout(destination);
     const bool printers = !QPrinterInfo::availablePrinterNames().isEmpty();
-    m_toPrinter = new QRadioButton(printers ? QStringLiteral("&Drukarka (wybierana w następnym oknie)")
-                                            : QStringLiteral("&Drukarka – brak zainstalowanych drukarek"),
+    m_toPrinter = new QRadioButton(printers ? QStringLiteral("D&rukarka (wybierana w następnym oknie)")
+                                            : QStringLiteral("D&rukarka – brak zainstalowanych drukarek"),
         destination);
     m_toPdf = new QRadioButton(QStringLiteral("Jeden plik &PDF:"), destination);
     m_toPrinter->setEnabled(printers);

@@ -138,10 +138,10 @@ void GradingTab::buildLayout()
                                               m_requirementsOk},
         m_requirements);
     auto *expressionsPanel =
-        panel(this, {captionFor(QStringLiteral("Wyrażenia &oceniające"), m_list, this), m_addExpression}, m_list,
+        panel(this, {captionFor(QStringLiteral("Wy&rażenia oceniające"), m_list, this), m_addExpression}, m_list,
             {m_levelLegend, m_listHint});
     auto *recommendationsPanel =
-        panel(this, {captionFor(QStringLiteral("&Zalecenia"), m_recommendations, this)}, m_recommendations);
+        panel(this, {captionFor(QStringLiteral("Za&lecenia"), m_recommendations, this)}, m_recommendations);
 
     // The requirements and recommendations may be made as low as one line
     // (their stored heights start small), not as low as a scroll area likes.

@@ -134,12 +134,12 @@ void TDaneUczniaWDN::buildControls()
     buildTabs();
     layout->addWidget(m_tabs, 1);
 
-    m_annotation = new QCheckBox(QStringLiteral("&Adnotacja na świadectwie o lekkim upośledzeniu umysłowym"), this);
+    m_annotation = new QCheckBox(QStringLiteral("Adnotac&ja na świadectwie o lekkim upośledzeniu umysłowym"), this);
     m_annotation->setObjectName(QStringLiteral("Adnotacja"));
     m_annotation->setAccessibleName(WithoutMnemonic(m_annotation->text()));
     layout->addWidget(m_annotation);
 
-    m_declension = new QPushButton(QStringLiteral("&Przypadki"), this);
+    m_declension = new QPushButton(QStringLiteral("Prz&ypadki"), this);
     m_declension->setObjectName(QStringLiteral("Przypadki"));
     m_declension->setToolTip(QStringLiteral("Odmiana imienia ucznia przez przypadki"));
     m_declension->setAutoDefault(false);
@@ -228,7 +228,7 @@ QWidget *TDaneUczniaWDN::buildTopPart()
     m_birthDate->setObjectName(QStringLiteral("DataUrodzenia"));
     m_controls[std::size_t(PdDataUrodzenia)] = m_birthDate;
     // Captions of our own take only keys no caption of the dialog uses
-    // ("Płeć" has none left: P is "&Przypadki"'s).
+    // ("Płeć" has none left: P is "Nr &polisy"'s).
     grid->addWidget(labelFor(m_sex, QStringLiteral("Płeć"), top), 3, 0);
     grid->addWidget(m_sex, 3, 1);
     auto *dateLabel = labelFor(m_birthDate, QStringLiteral("Data urod&zenia"), top);
@@ -277,7 +277,7 @@ void TDaneUczniaWDN::buildTabs()
         return page;
     };
 
-    formPage(QStringLiteral("&Ewidencja"), QStringLiteral("Ewidencja"),
+    formPage(QStringLiteral("Ewiden&cja"), QStringLiteral("Ewidencja"),
         {{makeEdit(PdNrEwidencyjny, QStringLiteral("NrEwidencyjny")), QStringLiteral("Nr &ewidencyjny")},
             {makeEdit(PdNrWDzienniku, QStringLiteral("NrDziennika")), QStringLiteral("Nr &dziennika")}});
 
@@ -316,12 +316,12 @@ void TDaneUczniaWDN::buildTabs()
     m_tabs->addTab(address, QStringLiteral("&Adres"));
 
     formPage(QStringLiteral("Dane &rodziców"), QStringLiteral("DaneRodzicow"),
-        {{makeEdit(PdTelefon, QStringLiteral("Telefon")), QStringLiteral("&Telefon")},
+        {{makeEdit(PdTelefon, QStringLiteral("Telefon")), QStringLiteral("Tele&fon")},
             {makeEdit(PdTelefon2, QStringLiteral("Telefon2")), QStringLiteral("T&elefon 2")},
             {makeEdit(PdImieOjca, QStringLiteral("ImieOjca")), QStringLiteral("Imię &ojca")},
             {makeEdit(PdImieMatki, QStringLiteral("ImieMatki")), QStringLiteral("Imię &matki")}});
 
-    formPage(QStringLiteral("Dane &dodatkowe"), QStringLiteral("DaneDodatkowe"),
+    formPage(QStringLiteral("Dane doda&tkowe"), QStringLiteral("DaneDodatkowe"),
         {{makeEdit(PdPesel, QStringLiteral("Pesel")), QStringLiteral("PE&SEL")},
             {makeEdit(PdNrPolisy, QStringLiteral("NrPolisy")), QStringLiteral("Nr &polisy")},
             {makeEdit(PdNrLegitymacji, QStringLiteral("NrLegitymacji")), QStringLiteral("Nr &legitymacji")},

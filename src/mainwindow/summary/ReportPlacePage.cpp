@@ -42,15 +42,15 @@ private:
 
 struct EdgeText
 {
-    const char *label;   // with its mnemonic
+    const char *label;   // with its mnemonic where the tab leaves a letter free
     const char *spoken;  // for the buttons' names, in the genitive
 };
 
 const EdgeText EdgeTexts[4] = {
     {"&Lewa krawędź", "lewą krawędź"},
-    {"&Górna krawędź", "górną krawędź"},
-    {"&Prawa krawędź", "prawą krawędź"},
-    {"&Dolna krawędź", "dolną krawędź"},
+    {"Górna &krawędź", "górną krawędź"},
+    {"Prawa krawędź", "prawą krawędź"},
+    {"Dolna krawędź", "dolną krawędź"},
 };
 
 } // namespace
@@ -58,7 +58,7 @@ const EdgeText EdgeTexts[4] = {
 ReportPlacePage::ReportPlacePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StronaMiejsce"));
-    auto *box = new QGroupBox(QStringLiteral("&Miejsce na stronie"), this);
+    auto *box = new QGroupBox(QStringLiteral("Miejsce na stronie"), this);
     box->setObjectName(QStringLiteral("MiejsceNaStronie"));
     box->setAccessibleName(QStringLiteral("Miejsce na stronie"));
 

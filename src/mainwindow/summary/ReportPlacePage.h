@@ -1,6 +1,6 @@
 #pragma once
 
-// "&Miejsce na stronie": the area chooser on a page-shaped panel and the
+// "Miejsce na stronie": the area chooser on a page-shaped panel and the
 // four edges of the chosen area in millimetres, each with a minus and a
 // plus button that move it by 1 mm.
 

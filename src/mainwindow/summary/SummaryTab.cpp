@@ -87,18 +87,18 @@ SummaryTab::SummaryTab(GroupDocument &document, TRvProject &project, QWidget *pa
 
 void SummaryTab::buildControls()
 {
-    auto *source = new QGroupBox(QStringLiteral("&Generowanie treści raportu na podstawie..."), this);
+    auto *source = new QGroupBox(QStringLiteral("Generowanie treści raportu na podstawie..."), this);
     source->setObjectName(QStringLiteral("GenerowanieTresci"));
     source->setAccessibleName(WithoutMnemonic(source->title()));
     m_schemeList = CheckList(SchemeItemCaptions(), QStringLiteral("OcenaSchemat"), source);
     m_certificateList = CheckList(CertificateItemCaptions(), QStringLiteral("TrescSwiadectwa"), source);
-    m_create = Button(QStringLiteral("Twórz &zestawienie"), QStringLiteral("TworzZestawienie"), source);
+    m_create = Button(QStringLiteral("T&wórz zestawienie"), QStringLiteral("TworzZestawienie"), source);
     m_create->setToolTip(QStringLiteral("Tworzy treść raportu z zaznaczonych pozycji"));
 
     auto *sourceLayout = new QGridLayout(source);
-    sourceLayout->addWidget(BuddyLabel(QStringLiteral("Ocena (&schemat):"), m_schemeList, source), 0, 0);
+    sourceLayout->addWidget(BuddyLabel(QStringLiteral("Ocena (sc&hemat):"), m_schemeList, source), 0, 0);
     sourceLayout->addWidget(m_schemeList, 1, 0);
-    sourceLayout->addWidget(BuddyLabel(QStringLiteral("Treść świ&adectwa:"), m_certificateList, source), 0, 1);
+    sourceLayout->addWidget(BuddyLabel(QStringLiteral("Treść św&iadectwa:"), m_certificateList, source), 0, 1);
     sourceLayout->addWidget(m_certificateList, 1, 1);
     sourceLayout->addWidget(m_create, 1, 2, Qt::AlignBottom);
     sourceLayout->setColumnStretch(3, 1);
@@ -118,7 +118,7 @@ void SummaryTab::buildControls()
 
     m_textButton = Button(QStringLiteral("<< &Treść"), QStringLiteral("PokazTresc"), this);
     m_textButton->setToolTip(QStringLiteral("Pokazuje treść raportu"));
-    m_placeButton = Button(QStringLiteral("<< &Miejsce"), QStringLiteral("PokazMiejsce"), this);
+    m_placeButton = Button(QStringLiteral("<< Mie&jsce"), QStringLiteral("PokazMiejsce"), this);
     m_placeButton->setToolTip(QStringLiteral("Pokazuje miejsce raportu na stronie"));
     m_font = Button(QStringLiteral("&Czcionka"), QStringLiteral("CzcionkaRaportu"), this);
     m_font->setToolTip(QStringLiteral("Ustawia czcionkę treści raportu"));
@@ -126,7 +126,7 @@ void SummaryTab::buildControls()
     m_frame->setObjectName(QStringLiteral("RamkaRaportu"));
     m_frame->setAccessibleName(QStringLiteral("Ramka"));
     m_frame->setToolTip(QStringLiteral("Drukuje ramkę wokół treści raportu"));
-    m_print = Button(QStringLiteral("&Drukuj"), QStringLiteral("DrukujRaport"), this);
+    m_print = Button(QStringLiteral("Dr&ukuj"), QStringLiteral("DrukujRaport"), this);
     m_print->setToolTip(QStringLiteral("Drukuje raport"));
     QFont bold = m_print->font();
     bold.setBold(true);

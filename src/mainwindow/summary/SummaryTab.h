@@ -2,7 +2,7 @@
 
 // The "&Zestawienie" tab: the summary report of one student in one
 // assessment. The teacher ticks what the text is made of, generates it
-// ("Twórz &zestawienie"), edits it in the memo, chooses its place on the
+// ("T&wórz zestawienie"), edits it in the memo, chooses its place on the
 // page and prints it through the report project "raporty.rav". The memo's
 // text is kept per student and assessment ("tresc_raportu"): stored when
 // the memo loses focus, before the selection changes and before printing.
@@ -54,13 +54,13 @@ public:
 
     // --- Commands -------------------------------------------------------------
 
-    // "Twórz &zestawienie".
+    // "T&wórz zestawienie".
     void createSummary();
     // "&Czcionka".
     void chooseFont();
     // "&Drukuj".
     void print();
-    // "<< &Treść" and "<< &Miejsce".
+    // "<< &Treść" and "<< Mie&jsce".
     void showText();
     void showPlace();
 

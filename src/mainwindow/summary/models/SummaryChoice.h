@@ -11,9 +11,9 @@
 
 namespace werdana {
 
-// "Ocena (&schemat):"
+// "Ocena (sc&hemat):"
 enum SchemeItem { Requirements = 0, Expressions, ParentsAdvice, StudentAdvice, SchemeItemCount };
-// "Treść świ&adectwa:"
+// "Treść św&iadectwa:"
 enum CertificateItem { Behaviour = 0, Compulsory, Additional, Individual, Achievements, CertificateItemCount };
 
 const std::array<QString, SchemeItemCount> &SchemeItemCaptions();

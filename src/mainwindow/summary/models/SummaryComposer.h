@@ -1,6 +1,6 @@
 #pragma once
 
-// Composes the text of the summary report ("Twórz &zestawienie"): four
+// Composes the text of the summary report ("T&wórz zestawienie"): four
 // header lines naming the group, the assessment and the student, then the
 // chosen sections, each a heading, an empty line, its text and an empty
 // line. The certificate sections take the student's certificate texts; the
