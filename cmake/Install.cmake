@@ -3,6 +3,10 @@
 # are not beside them), and the desktop's menu entries, file types, icons and
 # software-centre data in their usual places.
 set(WERDANA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/werdana)
+# Folders 0755 whatever the umask of the build, so that an installed
+# program never has a folder others may write.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 foreach(program werdana rubrika werdana-cli)
   if(TARGET ${program})
@@ -44,6 +48,8 @@ endif()
 # compressed without a time stamp so that the package is reproducible.
 set(WERDANA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/werdana)
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${WERDANA_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME werdana)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d "${WERDANA_RELEASE_DATE} 12:00"
   OUTPUT_VARIABLE WERDANA_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
@@ -54,3 +60,33 @@ add_custom_command(OUTPUT ${changelog}.gz
   VERBATIM)
 add_custom_target(werdana_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${changelog}.gz DESTINATION ${WERDANA_DOC_DIR})
+
+# Manual pages, in Polish like the programs: werdana's and rubrika's written
+# by hand, werdana-cli's made from its own --help so that they never differ.
+# Compressed without a time stamp, as the changelog.
+set(WERDANA_MAN_BUILD_DIR ${CMAKE_BINARY_DIR}/man)
+set(man_pages)
+foreach(page werdana rubrika)
+  configure_file(${PROJECT_SOURCE_DIR}/data/man/${page}.1.in ${WERDANA_MAN_BUILD_DIR}/${page}.1 @ONLY)
+  list(APPEND man_pages ${WERDANA_MAN_BUILD_DIR}/${page}.1)
+endforeach()
+if(TARGET werdana-cli)
+  add_custom_command(OUTPUT ${WERDANA_MAN_BUILD_DIR}/werdana-cli.1
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      sh ${PROJECT_SOURCE_DIR}/data/man/cli-help-to-man.sh $<TARGET_FILE:werdana-cli> ${PROJECT_VERSION}
+      ${WERDANA_RELEASE_DATE} ${WERDANA_MAN_BUILD_DIR}/werdana-cli.1
+    DEPENDS werdana-cli ${PROJECT_SOURCE_DIR}/data/man/cli-help-to-man.sh
+    COMMENT "Writing werdana-cli's manual page from its --help"
+    VERBATIM)
+  list(APPEND man_pages ${WERDANA_MAN_BUILD_DIR}/werdana-cli.1)
+endif()
+set(man_archives)
+foreach(page IN LISTS man_pages)
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND gzip -9nkf ${page}
+    DEPENDS ${page}
+    VERBATIM)
+  list(APPEND man_archives ${page}.gz)
+endforeach()
+add_custom_target(werdana_manual_pages ALL DEPENDS ${man_archives})
+install(FILES ${man_archives} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

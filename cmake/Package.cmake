@@ -27,6 +27,26 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, hunspell-pl, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Folders 0755 whatever the umask of the build (as the install rules make them).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+# Xerces-C is linked from its static archive: Debian asks the package to name
+# the source it was built with. CPack has no variable for that field, so it
+# follows the Source field, which names this package's own source.
+if(WERDANA_XERCES_STATIC)
+  execute_process(COMMAND dpkg -S ${WERDANA_XERCES_STATIC} OUTPUT_VARIABLE xerces_owner ERROR_QUIET
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE ":.*" "" xerces_owner "${xerces_owner}")
+  if(xerces_owner)
+    execute_process(COMMAND dpkg-query -W "--showformat=\${source:Package} (= \${source:Version})" ${xerces_owner}
+      OUTPUT_VARIABLE WERDANA_XERCES_BUILT_USING ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
+  if(WERDANA_XERCES_BUILT_USING)
+    set(CPACK_DEBIAN_PACKAGE_SOURCE "werdana\nStatic-Built-Using: ${WERDANA_XERCES_BUILT_USING}")
+  else()
+    message(WARNING "Xerces-C is linked statically, but no Debian package holds ${WERDANA_XERCES_STATIC}: "
+      "the package will not name it in Static-Built-Using")
+  endif()
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)

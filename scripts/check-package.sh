@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build and checks it as a teacher's
-# computer would meet it: unpacked into a scratch root, its werdana-cli runs
-# and renders the example class; its menu entries, file types and
-# software-centre data pass their validators; lintian finds no errors.
+# computer would meet it: no file or folder others may write and no set-id
+# bit; unpacked into a scratch root, every werdana-cli command works on the
+# example class; its menu entries, file types and software-centre data pass
+# their validators; lintian finds nothing but the one warning every first
+# release carries.
 # A check whose tool is missing is skipped with the reason (exit 77 when
 # nothing could be checked).
 #   check-package.sh BUILD_DIR SOURCE_DIR
@@ -33,6 +35,11 @@ grep -q "^ Depends: .*hunspell-pl" "$SCRATCH/info" || fail "dictionary dependenc
 # The update module's own libraries.
 grep -q '^ Depends: .*libqt6network6' "$SCRATCH/info" || fail "the update module's QtNetwork dependency is missing"
 grep -q '^ Depends: .*libssl3' "$SCRATCH/info" || fail "the update module's libcrypto dependency is missing"
+# Xerces-C is linked from its static archive where one is installed.
+if [ -n "$(find /usr/lib -name libxerces-c.a -print -quit 2>/dev/null)" ]; then
+  grep -q '^ Static-Built-Using: xerces-c (= ' "$SCRATCH/info" || fail "Static-Built-Using does not name xerces-c"
+  grep -q 'License: Apache-2.0' "$SOURCE/data/debian/copyright" || fail "the copyright file lacks Xerces-C's licence"
+fi
 dpkg-deb --contents "$DEB" >"$SCRATCH/contents"
 for f in ./usr/bin/werdana ./usr/bin/rubrika ./usr/bin/werdana-cli ./usr/lib/werdana/modules/werdana-update.so \
   ./usr/share/werdana/wyrazy.txt \
@@ -40,12 +47,20 @@ for f in ./usr/bin/werdana ./usr/bin/rubrika ./usr/bin/werdana-cli ./usr/lib/wer
   ./usr/share/mime/packages/werdana.xml ./usr/share/metainfo/pl.velmor.Werdana.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/werdana.svg ./usr/share/icons/hicolor/16x16/apps/werdana.png \
   ./usr/share/icons/hicolor/256x256/mimetypes/application-x-werdana-group.png \
-  "./usr/share/werdana/examples/Przykładowa klasa 2b.wdn" ./usr/share/doc/werdana/copyright; do
+  "./usr/share/werdana/examples/Przykładowa klasa 2b.wdn" ./usr/share/doc/werdana/copyright \
+  ./usr/share/man/man1/werdana.1.gz ./usr/share/man/man1/rubrika.1.gz ./usr/share/man/man1/werdana-cli.1.gz; do
   grep -qF " $f" "$SCRATCH/contents" || fail "the package lacks $f"
 done
 if grep -E ' \./usr/(lib|include)/|/bin/.*_tests?$' "$SCRATCH/contents" | grep -vE ' \./usr/lib/(werdana/(modules/(werdana-update\.so)?)?)?$'; then
   fail "the package holds files that do not belong to the programs"
 fi
+
+# Nothing others may write, nothing that runs with another account's rights.
+awk '$1 !~ /^l/ { mode = $1
+       if (substr(mode, 6, 1) == "w" || substr(mode, 9, 1) == "w") print "writable by others: " $0
+       if (substr(mode, 4, 1) ~ /[sS]/ || substr(mode, 7, 1) ~ /[sS]/) print "set-id: " $0 }' \
+  "$SCRATCH/contents" >"$SCRATCH/modes"
+[ ! -s "$SCRATCH/modes" ] || { cat "$SCRATCH/modes" >&2; fail "the package holds files with unsafe permissions"; }
 
 ROOT="$SCRATCH/root"
 dpkg-deb -x "$DEB" "$ROOT"
@@ -56,16 +71,19 @@ mkdir -p "$HOME"
 "$CLI" --help >"$SCRATCH/help" || fail "werdana-cli --help failed"
 grep -q render "$SCRATCH/help" || fail "werdana-cli --help does not list its commands"
 EXAMPLE="$ROOT/usr/share/werdana/examples/Przykładowa klasa 2b.wdn"
-ASSESSMENT="$("$CLI" dump "$EXAMPLE" | grep -o '"assessments": *\[ *{ *"numer": *[0-9]*' | grep -o '[0-9]*$' || true)"
-"$CLI" render "$EXAMPLE" --assessment "${ASSESSMENT:-1}" --all --out "$SCRATCH/klasa.pdf" 2>"$SCRATCH/render.log" \
-  || { cat "$SCRATCH/render.log" >&2; fail "rendering the example class from the unpacked package failed"; }
-head -c 5 "$SCRATCH/klasa.pdf" | grep -q '%PDF-' || fail "the render wrote no PDF"
+bash "$SOURCE/scripts/check-cli-commands.sh" "$CLI" "$EXAMPLE" "$SOURCE/fuzz/corpus/ucz/record_1.ucz" "$SCRATCH/cli" \
+  || fail "a werdana-cli command fails from the unpacked package"
+# The libcurl stand-ins that replace Xerces-C's network accessor stay inside
+# the programs: none offers them to a library it loads.
+for program in "$ROOT"/usr/bin/*; do
+  if nm -D --defined-only "$program" 2>/dev/null | grep -q ' curl_'; then fail "$program exports libcurl's names"; fi
+done
 # werdana finds its update module at ../lib/werdana/modules; every library it needs is there.
 if ldd "$ROOT/usr/lib/werdana/modules/werdana-update.so" | grep -q 'not found'; then
   ldd "$ROOT/usr/lib/werdana/modules/werdana-update.so" >&2
   fail "the update module needs libraries that are not installed"
 fi
-echo "unpacked werdana-cli: --help and render of the example class work"
+echo "unpacked werdana-cli: --help and every command on the example class work"
 
 SHARE="$ROOT/usr/share"
 if have desktop-file-validate; then
@@ -101,10 +119,12 @@ if have update-mime-database && have update-desktop-database && have gio; then
 else skip "update-mime-database, update-desktop-database or gio is not installed"; fi
 
 if have lintian; then
-  lintian --tag-display-limit 0 --suppress-tags-from-file "$SOURCE/data/debian/lintian-accepted" "$DEB" \
-    >"$SCRATCH/lintian" 2>&1 || true
+  lintian --tag-display-limit 0 "$DEB" >"$SCRATCH/lintian" 2>&1 || true
   cat "$SCRATCH/lintian"
-  if grep -q '^E: ' "$SCRATCH/lintian"; then fail "lintian reports errors"; fi
+  # A first release closes no bug report; nothing else is accepted.
+  if grep -E '^[EW]: ' "$SCRATCH/lintian" | grep -v ' initial-upload-closes-no-bugs '; then
+    fail "lintian reports errors or warnings"
+  fi
 else skip "lintian is not installed"; fi
 
 echo "package checks passed"
