@@ -13,6 +13,7 @@
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/grading/SchemeNameDelegate.h"
 #include "mainwindow/grading/SchemeTreeView.h"
+#include "mainwindow/statistics/StatisticsDelegate.h"
 #include "mainwindow/statistics/StatisticsGridView.h"
 #include "mainwindow/statistics/StatisticsTab.h"
 #include "mainwindow/statistics/models/StatisticsModel.h"
@@ -147,12 +148,13 @@ TEST_P(PaneFitTest, StudentsColumnAndMemosShowTheirWholeText)
     QApplication::processEvents();
     StatisticsTab &tab = window.statisticsTab();
     const QFontMetrics metrics(tab.grid()->font());
-    EXPECT_GE(tab.grid()->columnWidth(0), metrics.horizontalAdvance(StatisticsModel::ChooseElement));
+    EXPECT_GE(StatisticsDelegate::nameRoom(tab.grid()->columnWidth(0), false), metrics.horizontalAdvance(StatisticsModel::ChooseElement));
     tab.selectElement(window.document().currentAssessment()->elements[0].get());
     QApplication::processEvents();
     for (int row = 0; row < tab.model()->rowCount(); ++row) {
         const QString name = tab.model()->index(row, 0).data().toString();
-        EXPECT_GE(tab.grid()->columnWidth(0), metrics.horizontalAdvance(name) + 6) << name.toStdString();
+        EXPECT_GE(StatisticsDelegate::nameRoom(tab.grid()->columnWidth(0), true), metrics.horizontalAdvance(name))
+            << name.toStdString();
     }
     // The whole group's first cell is chosen: its information shows whole.
     QApplication::processEvents();

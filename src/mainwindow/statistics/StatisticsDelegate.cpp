@@ -12,8 +12,21 @@ namespace werdana {
 namespace {
 
 constexpr int IconSize = 16;
+// The text's left edge in a cell, with and without the picture.
+constexpr int TextLeftWithPicture = IconSize + 5;
+constexpr int TextLeft = 3;
 
 } // namespace
+
+int StatisticsDelegate::nameRoom(int cellWidth, bool withPicture)
+{
+    return cellWidth - 1 - (withPicture ? TextLeftWithPicture : TextLeft);
+}
+
+int StatisticsDelegate::cellWidthFor(int textWidth, bool withPicture)
+{
+    return textWidth + 1 + (withPicture ? TextLeftWithPicture : TextLeft);
+}
 
 void StatisticsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -31,12 +44,10 @@ void StatisticsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         const QString text = index.data(Qt::DisplayRole).toString();
         // The placeholder row has no student picture.
         const bool student = index.model()->columnCount() > 1;
-        int textLeft = rect.left() + 3;
-        if (student) {
+        if (student)
             StudentNodeIcon().paint(painter, QRect(rect.left() + 2, rect.top() + 2, IconSize, IconSize));
-            textLeft = rect.left() + IconSize + 5;
-        }
-        const QRect textRect(textLeft, rect.top() + 3 - 1, rect.right() - textLeft, rect.height() - 2);
+        const int room = nameRoom(rect.width(), student);
+        const QRect textRect(rect.right() - room, rect.top() + 3 - 1, room, rect.height() - 2);
         painter->setFont(option.font);
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
             option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));

@@ -16,6 +16,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The room a cell of column 0 that wide leaves for its text (with a
+    // student's picture before it, or without), and the width a cell needs
+    // for a text that wide.
+    static int nameRoom(int cellWidth, bool withPicture);
+    static int cellWidthFor(int textWidth, bool withPicture);
 };
 
 } // namespace werdana

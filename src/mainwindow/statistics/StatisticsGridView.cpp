@@ -75,8 +75,9 @@ void StatisticsGridView::applyFirstColumnWidth()
         QStringList texts{model()->headerData(0, Qt::Horizontal).toString()};
         for (int row = 0; row < model()->rowCount(); ++row)
             texts.append(model()->index(row, 0).data().toString());
-        // The style's margins either side of a cell's text and the grid line.
-        const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+        // Students' names have their picture before them.
+        const bool pictures = model()->columnCount() > 1;
+        const int padding = StatisticsDelegate::cellWidthFor(0, pictures);
         const int limit = std::max(150, viewport()->width() / 3);
         m_firstColumnWidth = std::max(24, PaneSizing::ColumnWidth(texts, fontMetrics(), padding, limit));
     }
