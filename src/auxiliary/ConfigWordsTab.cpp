@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/Messages.h"
 #include "widgets/EditStringDialog.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include <QCollator>
 #include <QGroupBox>
@@ -41,8 +42,13 @@ ConfigWordsTab::ConfigWordsTab(QWidget *parent) : ConfigTab(parent)
     layout->addWidget(box);
 
     m_askWord = [](QWidget *parent, QString &word) {
-        return TEditString::Edit(parent, QStringLiteral("Dodaj wyraz"),
-            QStringLiteral("Wyraz, który nie powinien się znaleźć na końcu linijki:"), word);
+        TEditString dialog(QStringLiteral("Dodaj wyraz"),
+            QStringLiteral("Wyraz, który nie powinien się znaleźć na końcu linijki:"), word, parent);
+        EnableSpellChecking(dialog.edit());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        word = dialog.text();
+        return true;
     };
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/grading/TOcenaForm.h"
 
 #include "widgets/DialogHelpers.h"
+#include "widgets/SpellCheckedLine.h"
 
 #include "core/Messages.h"
 #include "core/Win1250.h"
@@ -24,6 +25,7 @@ TOcenaForm::TOcenaForm(const TList<TEtapKsztal> *stages, QWidget *parent) : QDia
     m_name->setObjectName(QStringLiteral("NazwaOceny"));
     m_name->setAccessibleName(QStringLiteral("Nazwa oceny"));
     m_name->setMinimumWidth(280);
+    EnableSpellChecking(m_name);
     auto *nameLabel = new QLabel(QStringLiteral("&Nazwa oceny"), this);
     nameLabel->setBuddy(m_name);
 
