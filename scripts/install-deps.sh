@@ -16,7 +16,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick poppler-utils
   # The start benchmark's session bus and accessibility bus.
   dbus-daemon at-spi2-core
-  cups printer-driver-cups-pdf
+  cups printer-driver-cups-pdf libcups2-dev
   xdg-utils
   dpkg-dev file desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin lintian
   clang libclang-rt-dev

@@ -26,6 +26,9 @@ public:
     virtual bool makesCopies(const PrintSettings &settings) const = 0;
     // Sends the pages to the printer; false when it could not or was stopped.
     virtual bool print(const ReportDocument &document, const PrintSettings &settings, const PageStarted &pageStarted) = 0;
+    // Why the last print did not go out, as the printing system said it
+    // (for the log); empty when it did not say.
+    virtual QString failureDetail() const { return QString(); }
     // Writes the data the printer would get into a file; throws StreamWriteError.
     virtual void printToFile(const ReportDocument &document, const PrintSettings &settings, const QString &path) = 0;
 };

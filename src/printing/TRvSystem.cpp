@@ -162,9 +162,12 @@ bool TRvSystem::deliver(const std::shared_ptr<ReportDocument> &document)
             }
             return !m_aborted;
         });
-        if (!printed)
+        if (!printed) {
+            const QString detail = m_printer->failureDetail();
             return m_aborted ? fail(PrintFailure::Stopped, QString())
-                             : fail(PrintFailure::PrinterRefused, QStringLiteral("the printer did not take the job"));
+                             : fail(PrintFailure::PrinterRefused,
+                                   detail.isEmpty() ? QStringLiteral("the printer did not take the job") : detail);
+        }
         return true;
     }
     case ReportDestination::File: {

@@ -283,8 +283,9 @@ TEST_F(PreviewFormTest, SaveAsWritesTheFormatOfTheTypedExtension)
         ASSERT_TRUE(form->saveAs(env.file(QString::fromLatin1(c.name)), c.filter));
         const QByteArray bytes = QByteArray::fromStdString(ReadWholeFile(env.file(QString::fromLatin1(c.written))));
         EXPECT_EQ(bytes.startsWith("%PDF"), c.pdf);
-        if (!c.pdf)
+        if (!c.pdf) {
             EXPECT_EQ(bytes, NdrBytes(*Pages(5)));
+        }
     }
 }
 

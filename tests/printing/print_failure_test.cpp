@@ -1,6 +1,8 @@
 // A print job that ends without its output tells the teacher why, in
-// Polish, and logs the detail; a job she stopped herself tells nothing.
+// Polish, and logs the detail; a job she stopped herself tells nothing. A
+// CUPS queue that refuses jobs is such a failure, though Qt does not say so.
 
+#include "CupsPdfQueue.h"
 #include "MessageRecorder.h"
 #include "PrintingTestApp.h"
 #include "TempEnv.h"
@@ -11,6 +13,9 @@
 #include "printing/PrintFailureMessage.h"
 #include "printing/ReportDocument.h"
 #include "printing/TRvSystem.h"
+#include "printing/ui/PrinterOutput.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +88,51 @@ TEST(PrintFailure, EachFailureIsToldWithItsReasonAndLogged)
     }));
     EXPECT_FALSE(ReportPrintFailure(system, QStringLiteral("lista")));
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST(PrintFailure, QueueThatRefusesJobsIsAFailure)
+{
+    PrintingTestApp();
+    TempEnv env;
+    InitSupport();
+    CupsPdfQueue queue(QStringLiteral("WerdanaRefusingQueue"));
+    if (!queue.ready())
+        GTEST_SKIP() << queue.skipReason().toStdString();
+    const auto cups = [&](const char *command) {
+        QProcess p;
+        p.start(QString::fromLatin1(command), {queue.name()});
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(cups("cupsreject"));
+    struct Accept
+    {
+        std::function<bool(const char *)> cups;
+        ~Accept() { cups("cupsaccept"); }
+    } accept{cups};
+
+    PrinterOutput printer;
+    TRvSystem system;
+    system.setPrinter(&printer);
+    system.destination = ReportDestination::Printer;
+    system.printer.printerName = queue.name();
+    const QString title = CupsPdfQueue::uniqueTitle(QStringLiteral("odrzucony"));
+    system.jobTitle = title;
+    MessageRecorder messages;
+    EXPECT_FALSE(system.execute([](ReportDocument &document, const std::function<bool(int)> &) {
+        OnePage(document);
+        return true;
+    }));
+    EXPECT_EQ(system.failure(), PrintFailure::PrinterRefused);
+    EXPECT_TRUE(system.lastError().contains(queue.name())) << system.lastError().toStdString();
+    EXPECT_TRUE(ReportPrintFailure(system, QStringLiteral("lista")));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "Nie można wydrukować raportu.\nDrukarka nie przyjęła wydruku.");
+
+    // Taking jobs again, the same job prints.
+    ASSERT_TRUE(cups("cupsaccept"));
+    EXPECT_TRUE(system.execute([](ReportDocument &document, const std::function<bool(int)> &) {
+        OnePage(document);
+        return true;
+    })) << system.lastError().toStdString();
+    EXPECT_FALSE(queue.waitForPdf(title).isEmpty());
 }

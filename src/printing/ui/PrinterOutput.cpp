@@ -6,12 +6,16 @@
 #include "printing/ReportDocument.h"
 
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
+#include <cstring>
 #include <memory>
 
 namespace werdana {
@@ -69,6 +73,53 @@ void SetPaper(QPrinter &printer, const RecordedPage &page, const PrintSettings &
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
 }
 
+// The CUPS library, loaded when a job is printed, as Qt's own CUPS support
+// loads it: linked to the program it would load, with everything it needs,
+// at every start.
+struct Cups
+{
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+
+    static const Cups &library()
+    {
+        static const Cups cups = [] {
+            Cups c;
+            QLibrary library(QStringLiteral("cups"), 2);
+            if (library.load()) {
+                c.getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(library.resolve("cupsGetNamedDest"));
+                c.getOption = reinterpret_cast<decltype(&cupsGetOption)>(library.resolve("cupsGetOption"));
+                c.freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(library.resolve("cupsFreeDests"));
+            }
+            return c;
+        }();
+        return cups;
+    }
+    bool loaded() const { return getNamedDest && getOption && freeDests; }
+};
+
+// Why CUPS will not take a job for the queue now (it rejects jobs); empty
+// when it will, or when it does not know the queue.
+QString CupsRefusal(const QString &printerName)
+{
+    const Cups &cups = Cups::library();
+    if (!cups.loaded())
+        return QString();
+    cups_dest_t *dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return QString();
+    QString refusal;
+    const char *accepting = cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting && std::strcmp(accepting, "false") == 0) {
+        const char *reasons = cups.getOption("printer-state-reasons", dest->num_options, dest->options);
+        refusal = QStringLiteral("CUPS queue %1 is not accepting jobs (%2)")
+                      .arg(printerName, QString::fromUtf8(reasons ? reasons : "no reason given"));
+    }
+    cups.freeDests(1, dest);
+    return refusal;
+}
+
 } // namespace
 
 bool PrinterOutput::hasPrinter() const
@@ -119,11 +170,22 @@ bool PrinterOutput::paint(QPrinter &printer, const ReportDocument &document, con
 
 bool PrinterOutput::print(const ReportDocument &document, const PrintSettings &settings, const PageStarted &pageStarted)
 {
+    m_failure.clear();
     const QPrinterInfo info = PrinterFor(settings);
-    if (info.isNull())
+    if (info.isNull()) {
+        m_failure = QStringLiteral("printer %1 not found").arg(settings.printerName);
+        return false;
+    }
+    // Qt hands the job to CUPS without asking whether it was taken.
+    m_failure = CupsRefusal(info.printerName());
+    if (!m_failure.isEmpty())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    return paint(printer, document, settings, pageStarted);
+    if (paint(printer, document, settings, pageStarted))
+        return true;
+    if (printer.printerState() == QPrinter::Error)
+        m_failure = QStringLiteral("printer %1 reported an error").arg(info.printerName());
+    return false;
 }
 
 void PrinterOutput::printToFile(const ReportDocument &document, const PrintSettings &settings, const QString &path)
