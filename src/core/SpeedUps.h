@@ -6,8 +6,9 @@
 //
 //     WERDANA_WITHOUT=heap-tuning,font-warm-up werdana
 //
-// heap-tuning     the C library's heap tuned for trees of small records
-//                 (ConfigureHeap)
+// heap-tuning     the C library's heap tuned for trees of small records and
+//                 its first megabytes advised as huge pages (ConfigureHeap)
+// huge-pages      only the huge page advice
 // font-warm-up    the fonts, the collation and the fallback fonts read on a
 //                 second thread while werdana starts (StartWarmUp)
 // baked-icons     the start's icons copied from pictures drawn when the
