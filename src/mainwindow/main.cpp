@@ -6,6 +6,7 @@
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/StartWarmUp.h"
+#include "widgets/ProgramSetup.h"
 
 #include <QFileInfo>
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     using namespace werdana;
 
     ConfigureHeap();
+    UsePolishSystemLocale();
     StartWarmUp warmUp;
     GuardedApplication app(argc, argv);
     const StartWarmUp::Running warmingUp = warmUp.applicationMade();

@@ -29,6 +29,34 @@ void UseUnshapedInterfaceText()
     QGuiApplication::setFont(font);
 }
 
+void UsePolishSystemLocale()
+{
+    // A file dialog writes its dates and sizes in the system locale, not in
+    // the program's default one: under an English desktop a Polish window
+    // said "17 Dec 2026". Qt takes the system locale from the variables
+    // below when it is first asked for, so it is asked once while they say
+    // Polish; then they are put back, and the C library, which
+    // QCoreApplication sets up from them, keeps the desktop's own locale (a
+    // Polish one need not even be installed). A Polish desktop keeps its
+    // own formats.
+    const char *const variable = "LC_ALL";
+    QByteArray timeLocale = qgetenv(variable);
+    if (timeLocale.isEmpty())
+        timeLocale = qgetenv("LC_TIME");
+    if (timeLocale.isEmpty())
+        timeLocale = qgetenv("LANG");
+    if (timeLocale.startsWith("pl"))
+        return;
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QByteArray previous = qgetenv(variable);
+    qputenv(variable, "pl_PL.UTF-8");
+    (void)QLocale::system();
+    if (wasSet)
+        qputenv(variable, previous);
+    else
+        qunsetenv(variable);
+}
+
 void PrepareWindowProgram(QApplication &app)
 {
     QApplication::setOrganizationName(QStringLiteral("Velmor"));

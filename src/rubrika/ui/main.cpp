@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     using namespace werdana;
 
     ConfigureHeap();
+    UsePolishSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(TEdytorSchematowForm::AppTitle());
     PrepareWindowProgram(app);
