@@ -7,8 +7,10 @@
 #include "MessageRecorder.h"
 #include "PdfWords.h"
 #include "SummaryClass.h"
+#include "TempEnv.h"
 #include "WidgetTestApp.h"
 
+#include "core/FileIO.h"
 #include "core/Support.h"
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
@@ -185,6 +187,22 @@ TEST_F(SummaryTabTest, PlacePageShowsTheEdgesAndItsButtonsMoveThem)
 
     tab->textButton()->click();
     EXPECT_EQ(tab->pages()->currentWidget(), tab->memo());
+}
+
+TEST_F(SummaryTabTest, PrintFailureIsToldWithItsReason)
+{
+    // A log of its own, where the failure's detail goes.
+    TempEnv env;
+    InitSupport();
+    TRvSystem engine;
+    engine.destination = ReportDestination::Printer;
+    project.setSystem(&engine);
+    MessageRecorder messages;
+    tab->printButton()->click();
+    ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.shown[0].text, "Nie można wydrukować raportu.\nBrak zainstalowanych drukarek.");
+    EXPECT_EQ(messages.shown[0].caption, "Ostrzeżenie");
+    EXPECT_TRUE(QString::fromStdString(ReadWholeFile(LogFileName())).contains("no printer installed"));
 }
 
 TEST_F(SummaryTabTest, PrintsThroughCupsWithTheFrameAndTheTextInsideIt)
