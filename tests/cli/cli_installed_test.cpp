@@ -1,10 +1,11 @@
 // werdana-cli as the package installs it: the build is installed into a
-// temporary prefix and the installed program prints the example class's
-// grade sheets, finding its report project in share/werdana, not beside
-// itself; what it tells the user is Polish only, also when the project is
-// missing.
+// temporary prefix and the installed program prints the shipped example
+// class's grade sheets (on the form of its class), finding its report
+// project in share/werdana, not beside itself; what it tells the user is
+// Polish only, also when the project is missing.
 
 #include "CliProcess.h"
+#include "PdfText.h"
 #include "TempEnv.h"
 
 #include <QDir>
@@ -54,11 +55,13 @@ TEST(CliInstalled, GradeSheetFindsItsProjectInTheDataFolderAndSpeaksPolish)
     ASSERT_TRUE(QFileInfo(program).isExecutable());
     ASSERT_FALSE(QFile::exists(prefix + "/bin/arkusze.rav"));
 
-    const QString group = QFileInfo(ExampleGroup).absoluteFilePath();
+    // The example class the package ships, of the second class.
+    const QString group = prefix + "/share/werdana/examples/Przykładowa klasa 2b.wdn";
+    ASSERT_TRUE(QFile::exists(group));
     const QStringList args = {"gradesheet", group, "--assessment", "1", "--all", "--out", env.file("arkusze.pdf")};
     const CliOutput run = RunInstalled(program, args);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(QFile::exists(env.file("arkusze.pdf")));
+    EXPECT_TRUE(PdfText(env.file("arkusze.pdf")).contains("KLASA II"));
     EXPECT_EQ(EnglishLines(run.err), QStringList()) << run.err.toStdString();
 
     // A package that lost the project: one line, in Polish, naming it.
