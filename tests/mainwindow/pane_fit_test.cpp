@@ -17,6 +17,7 @@
 #include "mainwindow/statistics/StatisticsGridView.h"
 #include "mainwindow/statistics/StatisticsTab.h"
 #include "mainwindow/statistics/models/StatisticsModel.h"
+#include "widgets/ProgramSetup.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -108,6 +109,8 @@ class PaneFitTest : public ::testing::TestWithParam<QSize>
 protected:
     PaneFitTest()
     {
+        // The program's own fonts and style.
+        PrepareWindowProgram(TestApp());
         window.setGeometry(QRect(QPoint(0, 0), GetParam()));
         EXPECT_TRUE(ShowActive(window));
         EXPECT_TRUE(window.openFile(ExampleClassPath()));
@@ -148,13 +151,20 @@ TEST_P(PaneFitTest, StudentsColumnAndMemosShowTheirWholeText)
     QApplication::processEvents();
     StatisticsTab &tab = window.statisticsTab();
     const QFontMetrics metrics(tab.grid()->font());
-    EXPECT_GE(StatisticsDelegate::nameRoom(tab.grid()->columnWidth(0), false), metrics.horizontalAdvance(StatisticsModel::ChooseElement));
+    EXPECT_EQ(metrics
+                  .elidedText(StatisticsModel::ChooseElement, Qt::ElideRight,
+                      StatisticsDelegate::nameRoom(tab.grid()->columnWidth(0) - 1, false))
+                  .toStdString(),
+        StatisticsModel::ChooseElement.toStdString());
     tab.selectElement(window.document().currentAssessment()->elements[0].get());
     QApplication::processEvents();
     for (int row = 0; row < tab.model()->rowCount(); ++row) {
         const QString name = tab.model()->index(row, 0).data().toString();
-        EXPECT_GE(StatisticsDelegate::nameRoom(tab.grid()->columnWidth(0), true), metrics.horizontalAdvance(name))
-            << name.toStdString();
+        // As the grid draws it in the cell left of the grid line: cut short
+        // with "…" when it does not fit.
+        EXPECT_EQ(metrics.elidedText(name, Qt::ElideRight, StatisticsDelegate::nameRoom(tab.grid()->columnWidth(0) - 1, true))
+                      .toStdString(),
+            name.toStdString());
     }
     // The whole group's first cell is chosen: its information shows whole.
     QApplication::processEvents();

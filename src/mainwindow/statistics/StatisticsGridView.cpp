@@ -75,9 +75,10 @@ void StatisticsGridView::applyFirstColumnWidth()
         QStringList texts{model()->headerData(0, Qt::Horizontal).toString()};
         for (int row = 0; row < model()->rowCount(); ++row)
             texts.append(model()->index(row, 0).data().toString());
-        // Students' names have their picture before them.
+        // Students' names have their picture before them; the grid line
+        // takes the column's last pixel from the cell.
         const bool pictures = model()->columnCount() > 1;
-        const int padding = StatisticsDelegate::cellWidthFor(0, pictures);
+        const int padding = StatisticsDelegate::cellWidthFor(0, pictures) + (showGrid() ? 1 : 0);
         const int limit = std::max(150, viewport()->width() / 3);
         m_firstColumnWidth = std::max(24, PaneSizing::ColumnWidth(texts, fontMetrics(), padding, limit));
     }
