@@ -4,6 +4,8 @@
 #include "core/TConfig.h"
 #include "mainwindow/LeftPanel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/grading/SchemeTreeView.h"
 #include "mainwindow/students/StudentTree.h"
 
 #include <QSplitter>
@@ -40,7 +42,7 @@ int VisibleStudentRows(StudentTree &tree)
 
 struct Seen
 {
-    int leftWidth, panelHeight, studentRows;
+    int leftWidth, panelHeight, studentRows, schemeTreeWidth;
     QRect placement;
 };
 
@@ -55,7 +57,7 @@ Seen Start(const std::function<void(MainWindow &)> &work = {})
     if (work)
         work(window);
     const Seen seen{window.leftPanel().width(), window.leftPanel().splitter()->sizes().value(1),
-        VisibleStudentRows(window.studentTree()), window.geometry()};
+        VisibleStudentRows(window.studentTree()), window.gradingTab().schemeTree()->width(), window.geometry()};
     EXPECT_TRUE(window.close());
     return seen;
 }
@@ -91,7 +93,11 @@ TEST(LayoutRestartTest, ARestartShowsTheLayoutTheTeacherLeft)
         ASSERT_EQ(panel->sizes().value(1), before + 60) << "the drag moved the handle";
         auto *split = window.findChild<QSplitter *>(QStringLiteral("Podzial"));
         DragHandle(split, 40);
+        // The scheme tree, sized from its names so far, keeps the width the
+        // teacher drags it to.
+        DragHandle(window.findChild<QSplitter *>(QStringLiteral("PodzialOceny")), 50);
     });
+    EXPECT_GT(moved.schemeTreeWidth, designed.schemeTreeWidth);
     EXPECT_EQ(moved.panelHeight, 161);
     EXPECT_GT(moved.studentRows, 0);
 
@@ -103,9 +109,11 @@ TEST(LayoutRestartTest, ARestartShowsTheLayoutTheTeacherLeft)
         EXPECT_EQ(again.leftWidth, moved.leftWidth);
         EXPECT_EQ(again.panelHeight, moved.panelHeight);
         EXPECT_EQ(again.studentRows, moved.studentRows);
+        EXPECT_EQ(again.schemeTreeWidth, moved.schemeTreeWidth);
         TConfig config(WerdanaProgramKey());
         config.UseUser();
         config.OpenSection(QStringLiteral("Okno główne"));
         EXPECT_EQ(config.ReadInteger(QStringLiteral("Podział panelu"), -1), 161);
+        EXPECT_EQ(config.ReadInteger(QStringLiteral("Podział oceny"), -1), moved.schemeTreeWidth);
     }
 }
