@@ -112,7 +112,9 @@ private:
             const QPointF start = transform.map(p - QPointF(0, metrics.ascent()));
             const QPointF end = transform.map(p + QPointF(item.width(), 0));
             // Pieces of one line (a change of font) join into one.
-            if (!runs.empty() && std::abs(runs.back().top - start.y()) < 0.5 && std::abs(runs.back().right - start.x()) < 0.5) {
+            const bool continues = !runs.empty() && std::abs(runs.back().top - start.y()) < 0.5
+                && std::abs(runs.back().right - start.x()) < 0.5;
+            if (continues) {
                 runs.back().right = end.x();
                 runs.back().text += item.text();
             } else {

@@ -71,7 +71,8 @@ TDrukujDaneUcz::TDrukujDaneUcz(TRvSystem &engine, const TWerdana &group, QWidget
     EnableSpellChecking(m_title);
     // Her own title stays whatever document she chooses; emptied, the box
     // follows the document again.
-    connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) { m_ownTitle = !text.trimmed().isEmpty(); });
+    connect(m_title, &QLineEdit::textEdited, this,
+        [this](const QString &text) { m_ownTitle = !text.trimmed().isEmpty(); });
 
     auto *fieldsBox = new QGroupBox(QStringLiteral("Wybór pól do drukowania"), this);
     fieldsBox->setObjectName(QStringLiteral("WyborPol"));
