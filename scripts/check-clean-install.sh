@@ -63,6 +63,11 @@ in_system env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$CHECK/$(bas
 grep -E '^(The following NEW packages|[0-9]+ upgraded)' "$TARGET$CHECK/apt.log" || true
 in_system dpkg-query -W werdana
 echo "packages after the install: $(in_system dpkg-query -W | wc -l)"
+# The windows' text: a proportional face, not the typewriter face fontconfig
+# falls back to when Liberation is the only family installed.
+sans="$(in_system fc-match sans-serif)"
+echo "sans-serif: $sans"
+case "$sans" in *Mono*) fail "the interface would be drawn in a monospaced face" ;; esac
 in_system dpkg --verify werdana || fail "the installed files differ from the package"
 
 echo "== every werdana-cli command as an ordinary user ($(date -u +%H:%M:%S))"

@@ -31,6 +31,7 @@ dpkg-deb --info "$DEB" >"$SCRATCH/info" || fail "dpkg-deb cannot read the packag
 grep -q '^ Package: werdana$' "$SCRATCH/info" || fail "wrong package name"
 grep -q '^ Depends: .*libqt6widgets6' "$SCRATCH/info" || fail "library dependencies missing: $(grep Depends "$SCRATCH/info")"
 grep -q '^ Depends: .*fonts-liberation2' "$SCRATCH/info" || fail "font dependency missing"
+grep -q '^ Depends: .*fonts-dejavu-core' "$SCRATCH/info" || fail "the windows' font dependency is missing"
 grep -q "^ Depends: .*hunspell-pl" "$SCRATCH/info" || fail "dictionary dependency missing"
 # The update module's own libraries.
 grep -q '^ Depends: .*libqt6network6' "$SCRATCH/info" || fail "the update module's QtNetwork dependency is missing"
