@@ -14,14 +14,20 @@ mkdir -p "$WORK"
 count=0
 
 fail() { echo "FAIL: werdana-cli $*" >&2; exit 1; }
-# run NAME ARGUMENTS...: the command must end with 0; its output is kept as NAME.out.
+# run NAME ARGUMENTS...: the command must end with 0 and print nothing on its
+# error stream (Qt's own diagnostics go to the log, not to the teacher); its
+# output is kept as NAME.out. XDG_RUNTIME_DIR is unset as in a bare cron or
+# ssh session, where Qt complains about it.
 run() {
   local name="$1"
   shift
   count=$((count + 1))
-  "$CLI" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" \
+  env -u XDG_RUNTIME_DIR "$CLI" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" \
     || { cat "$WORK/$name.err" >&2; fail "$name ($*) ended with $?"; }
+  [ ! -s "$WORK/$name.err" ] || { cat "$WORK/$name.err" >&2; fail "$name ($*) wrote to its error stream"; }
 }
+# pdf_text FILE: the PDF's text, where pdftotext is installed (not in a bare system).
+pdf_text() { command -v pdftotext >/dev/null && pdftotext -layout "$1" - 2>/dev/null; }
 pdf() { head -c 5 "$1" | grep -q '%PDF-' || fail "$2 wrote no PDF"; }
 json() { head -c 1 "$WORK/$1.out" | grep -q '[[{]' || fail "$1 printed no JSON"; }
 group() { "$CLI" dump "$1" | grep -q '"kind":"group"' || fail "$2 wrote no readable group"; }
@@ -48,6 +54,14 @@ run report report dane_uczniów.rav --report "Lista uczniów" "$EXAMPLE" --out "
 pdf "$WORK/report.pdf" report
 run gradesheet gradesheet "$EXAMPLE" --assessment 1 --all --out "$WORK/gradesheet.pdf"
 pdf "$WORK/gradesheet.pdf" gradesheet
+# Without --report the sheet is the form of the assessment's class (the
+# example class is class II), and the resolution names the class it promotes to.
+if command -v pdftotext >/dev/null; then
+  sheet="$(pdf_text "$WORK/gradesheet.pdf")"
+  grep -q 'KLASA II' <<<"$sheet" || fail "gradesheet did not print the class II form"
+  grep -Eq 'promowan[ay][[:space:]]+do[[:space:]]+klasy[[:space:]]+trzeciej' <<<"$sheet" \
+    || fail "gradesheet's resolution names no class"
+fi
 run summary summary "$EXAMPLE" --assessment 1 --student 1 --out "$WORK/summary.pdf"
 pdf "$WORK/summary.pdf" summary
 run statistics statistics "$EXAMPLE" --assessment 1 --element "$ELEMENT" --json
