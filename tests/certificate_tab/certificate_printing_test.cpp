@@ -10,6 +10,8 @@
 
 #include "certificate/PageOutput.h"
 #include "certificate/ui/CertificatePrinting.h"
+#include "core/FileIO.h"
+#include "core/Support.h"
 #include "core/Win1250.h"
 #include "group/CertificateValues.h"
 #include "mainwindow/certificate/CertificatePrintCommands.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -198,7 +201,7 @@ TEST_F(PrintingTest, SerialPrintingIntoOnePdf)
         progress.push_back(done);
         return true;
     });
-    EXPECT_TRUE(result.Blad.isEmpty());
+    EXPECT_FALSE(result.Blad.Jest());
     EXPECT_EQ(result.Wydrukowani, 2);
     EXPECT_EQ(progress, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(PdfPageCount(job.PlikPdf), 4);
@@ -306,7 +309,7 @@ TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)
     const QString docName = CupsPdfQueue::uniqueTitle(QStringLiteral("seria"));
     printer.setDocName(docName);
     const TWynikSeryjny result = serial.Drukuj(printer, job, {});
-    EXPECT_TRUE(result.Blad.isEmpty()) << result.Blad.toStdString();
+    EXPECT_FALSE(result.Blad.Jest()) << result.Blad.Powod.toStdString();
     EXPECT_EQ(result.Wydrukowani, 2);
     const QStringList pdfs = WaitForPdfs(queue, docName, 2);
     RemoveFiles cleanup{pdfs};
@@ -331,4 +334,87 @@ TEST_F(PrintingTest, SerialPrintingOneJobPerStudentThroughCups)
     EXPECT_NEAR(widths[0], girlWidth, 10);
     EXPECT_LT(widths[1], widths[0] - 100);
     EXPECT_GT(widths[1], 0);
+}
+
+// A queue that rejects jobs takes nothing, though Qt would hand it the job
+// and call it printed: the page and the serial printout (one job or one per
+// student) tell the teacher why and log CUPS's detail. Taking jobs again,
+// the same page prints.
+TEST_F(PrintingTest, QueueThatRefusesJobsFailsThePrint)
+{
+    CupsPdfQueue queue(QStringLiteral("WerdanaRefusingCertificates"));
+    if (!queue.ready())
+        GTEST_SKIP() << queue.skipReason().toStdString();
+    InitSupport();
+    const auto cups = [&](const char *command) {
+        QProcess p;
+        p.start(QString::fromLatin1(command), {queue.name()});
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(cups("cupsreject"));
+    struct Accept
+    {
+        std::function<bool(const char *)> cups;
+        ~Accept() { cups("cupsaccept"); }
+    } accept{cups};
+    const QString refused = QStringLiteral("Drukarka nie przyjęła wydruku.");
+    const QString logged = QStringLiteral("certificate printing: CUPS queue %1 is not accepting jobs").arg(queue.name());
+    const auto logText = [] { return QString::fromStdString(ReadWholeFile(LogFileName())); };
+
+    const QString docName = CupsPdfQueue::uniqueTitle(QStringLiteral("odrzucona"));
+    const auto toQueue = [&](QPrinter &printer) {
+        printer.setPrinterName(queue.name());
+        printer.setDocName(docName);
+        return true;
+    };
+    CertificatePrintCommands &commands = *m_tab->printCommands();
+    commands.setPrinterCheck([] { return true; });
+    commands.setPrintDialog(toQueue);
+    {
+        MessageRecorder messages;
+        action("Drukuj")->trigger();
+        ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(messages.shown[0].text, refused);
+        EXPECT_EQ(messages.shown[0].caption, "Nie można drukować");
+        EXPECT_EQ(commands.lastError(), refused);
+        EXPECT_TRUE(logText().contains(logged)) << logText().toStdString();
+    }
+
+    TWydrukSeryjny serial(*view()->Dokument(), m_tab->templateFolder(), m_tab->positions(),
+        TUstawieniaWydruku::ZKonfiguracji());
+    for (const bool perStudent : {false, true}) {
+        SCOPED_TRACE(perStudent ? "one job per student" : "one job");
+        TZadanieSeryjne job;
+        job.Uczniowie = {girl(), boy()};
+        job.Ocena = assessment();
+        job.OsobneZadania = perStudent;
+        QPrinter printer(QPrinter::HighResolution);
+        toQueue(printer);
+        const TWynikSeryjny result = serial.Drukuj(printer, job, {});
+        EXPECT_EQ(result.Blad.Powod, refused);
+        EXPECT_TRUE(result.Blad.Szczegoly.contains(queue.name())) << result.Blad.Szczegoly.toStdString();
+        EXPECT_EQ(result.Wydrukowani, 0);
+    }
+    {
+        const std::unique_ptr<SerialPrintWizard> wizard = wizardOnLastPage(m_dir.filePath("seria.pdf"));
+        wizard->toPrinter()->setChecked(true);
+        wizard->setPrintDialog(toQueue);
+        QFile::resize(LogFileName(), 0);
+        MessageRecorder messages;
+        wizard->button(QWizard::FinishButton)->click();
+        ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(messages.shown[0].text, refused);
+        EXPECT_EQ(messages.shown[0].caption, "Nie można drukować");
+        EXPECT_EQ(wizard->printedCount(), 0);
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_TRUE(logText().contains(logged)) << logText().toStdString();
+    }
+
+    ASSERT_TRUE(cups("cupsaccept"));
+    MessageRecorder messages;
+    action("Drukuj")->trigger();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join('|').toStdString();
+    const QStringList pdfs = WaitForPdfs(queue, docName, 1);
+    RemoveFiles cleanup{pdfs};
+    EXPECT_EQ(pdfs.size(), 1);
 }

@@ -5,7 +5,10 @@
 #include "certificate/Template.h"
 #include "certificate/Values.h"
 #include "core/Config.h"
+#include "core/Messages.h"
+#include "core/Support.h"
 #include "core/Win1250.h"
+#include "printing/CupsQueue.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +17,65 @@
 #include <cmath>
 
 namespace werdana {
+
+namespace {
+
+bool DoPliku(const QPrinter &printer)
+{
+    return printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty();
+}
+
+// A queue that rejects jobs: Qt would hand it the job and report it printed.
+TBladWydruku OdmowaKolejki(const QPrinter &printer)
+{
+    if (DoPliku(printer))
+        return {};
+    const QString odmowa = CupsRefusal(printer.printerName());
+    if (odmowa.isEmpty())
+        return {};
+    return {QStringLiteral("Drukarka nie przyjęła wydruku."), odmowa};
+}
+
+TBladWydruku NieRozpoczety(const QPrinter &printer)
+{
+    if (DoPliku(printer))
+        return {QStringLiteral("Nie można zapisać pliku %1.").arg(printer.outputFileName()),
+            QStringLiteral("cannot open %1 for writing").arg(printer.outputFileName())};
+    return {QStringLiteral("Nie można rozpocząć wydruku na drukarce %1.").arg(printer.printerName()),
+        QStringLiteral("printer %1 did not start the job (state %2)")
+            .arg(printer.printerName())
+            .arg(int(printer.printerState()))};
+}
+
+TBladWydruku NieZakonczony(const QPrinter &printer)
+{
+    if (DoPliku(printer))
+        return {QStringLiteral("Nie można zapisać pliku %1.").arg(printer.outputFileName()),
+            QStringLiteral("cannot finish writing %1").arg(printer.outputFileName())};
+    return {QStringLiteral("Wydruk na drukarce %1 nie powiódł się.").arg(printer.printerName()),
+        QStringLiteral("printer %1 did not finish the job (state %2)")
+            .arg(printer.printerName())
+            .arg(int(printer.printerState()))};
+}
+
+// Starts a job on the printer, unless its queue refuses it.
+TBladWydruku Rozpocznij(QPainter &painter, QPrinter &printer)
+{
+    TBladWydruku blad = OdmowaKolejki(printer);
+    if (!blad.Jest() && !painter.begin(&printer))
+        blad = NieRozpoczety(printer);
+    return blad;
+}
+
+} // namespace
+
+void ZglosBladWydruku(const TBladWydruku &blad)
+{
+    if (!blad.Jest())
+        return;
+    Log(LogLevel::Error, QStringLiteral("certificate printing: %1").arg(blad.Szczegoly));
+    ShowMessage(blad.Powod, QStringLiteral("Nie można drukować"), MessageKind::Warning);
+}
 
 TUstawieniaWydruku TUstawieniaWydruku::ZKonfiguracji()
 {
@@ -55,17 +117,16 @@ void RysujNaDrukarce(QPainter &painter, QPrinter &printer, TRysownikStrony &ryso
     painter.restore();
 }
 
-bool DrukujStrone(QPrinter &printer, TRysownikStrony &rysownik, int nrStrony, const TUstawieniaWydruku &ustawienia,
-    QString *blad)
+TBladWydruku DrukujStrone(QPrinter &printer, TRysownikStrony &rysownik, int nrStrony,
+    const TUstawieniaWydruku &ustawienia)
 {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (blad)
-            *blad = QStringLiteral("Nie można rozpocząć wydruku na drukarce %1.").arg(printer.printerName());
-        return false;
-    }
+    if (TBladWydruku blad = Rozpocznij(painter, printer); blad.Jest())
+        return blad;
     RysujNaDrukarce(painter, printer, rysownik, nrStrony, ustawienia.NaGiloszu);
-    return painter.end();
+    if (!painter.end())
+        return NieZakonczony(printer);
+    return {};
 }
 
 bool StronaPrzepelniona(TRysownikStrony &rysownik, int nrStrony)
@@ -149,12 +210,9 @@ TWynikSeryjny TWydrukSeryjny::Drukuj(QPrinter &printer, const TZadanieSeryjne &z
             break;
         }
         if (!painter.isActive()) {
-            if (!painter.begin(&printer)) {
-                wynik.Blad = zadanie.PlikPdf.isEmpty()
-                    ? QStringLiteral("Nie można rozpocząć wydruku na drukarce %1.").arg(printer.printerName())
-                    : QStringLiteral("Nie można zapisać pliku %1.").arg(zadanie.PlikPdf);
+            wynik.Blad = Rozpocznij(painter, printer);
+            if (wynik.Blad.Jest())
                 return wynik;
-            }
             firstPage = true;
         }
         m_partia.UstawUcznia(zadanie.Uczniowie[std::size_t(i)], zadanie.Ocena);
@@ -167,7 +225,7 @@ TWynikSeryjny TWydrukSeryjny::Drukuj(QPrinter &printer, const TZadanieSeryjne &z
         ++inJob;
         if (osobne) {
             if (!painter.end()) {
-                wynik.Blad = QStringLiteral("Wydruk na drukarce %1 nie powiódł się.").arg(printer.printerName());
+                wynik.Blad = NieZakonczony(printer);
                 return wynik;
             }
             wynik.Wydrukowani += inJob;
@@ -182,9 +240,7 @@ TWynikSeryjny TWydrukSeryjny::Drukuj(QPrinter &printer, const TZadanieSeryjne &z
         } else if (painter.end()) {
             wynik.Wydrukowani += inJob;
         } else {
-            wynik.Blad = zadanie.PlikPdf.isEmpty()
-                ? QStringLiteral("Wydruk na drukarce %1 nie powiódł się.").arg(printer.printerName())
-                : QStringLiteral("Nie można zapisać pliku %1.").arg(zadanie.PlikPdf);
+            wynik.Blad = NieZakonczony(printer);
         }
     }
     if (!wynik.Przerwano && postep)

@@ -42,9 +42,22 @@ void PrzygotujDrukarke(QPrinter &printer, const TDokDokument &dokument, const TU
 // Draws one page on a painter that is active on the printer.
 void RysujNaDrukarce(QPainter &painter, QPrinter &printer, TRysownikStrony &rysownik, int nrStrony, bool pelne);
 
-// Prints one page as one job; false with a message when the printer failed.
-bool DrukujStrone(QPrinter &printer, TRysownikStrony &rysownik, int nrStrony, const TUstawieniaWydruku &ustawienia,
-    QString *blad = nullptr);
+// Why a printout did not reach the printer or its file: the reason the
+// teacher reads and the detail for the log. Empty when nothing failed.
+struct TBladWydruku
+{
+    QString Powod;
+    QString Szczegoly;
+
+    bool Jest() const { return !Powod.isEmpty(); }
+};
+
+// Logs the failure's detail and tells the teacher its reason.
+void ZglosBladWydruku(const TBladWydruku &blad);
+
+// Prints one page as one job.
+TBladWydruku DrukujStrone(QPrinter &printer, TRysownikStrony &rysownik, int nrStrony,
+    const TUstawieniaWydruku &ustawienia);
 
 // A serial printout.
 struct TZadanieSeryjne
@@ -61,7 +74,7 @@ struct TWynikSeryjny
 {
     int Wydrukowani = 0;
     bool Przerwano = false;
-    QString Blad;                      // empty when nothing failed
+    TBladWydruku Blad;
 };
 
 class TWydrukSeryjny

@@ -72,16 +72,15 @@ void CertificatePrintCommands::printPage()
     TRysownikStrony &painter = view->Rysownik();
     const bool positioning = painter.Pozycjonowanie;
     painter.Pozycjonowanie = false;
-    QString error;
-    bool ok;
+    TBladWydruku failure;
     {
         WaitCursor wait;
-        ok = DrukujStrone(printer, painter, view->NrStrony(), settings, &error);
+        failure = DrukujStrone(printer, painter, view->NrStrony(), settings);
     }
     painter.Pozycjonowanie = positioning;
-    if (!ok) {
-        m_lastError = error.isEmpty() ? QStringLiteral("Wydruk nie powiódł się.") : error;
-        ShowMessage(m_lastError, QStringLiteral("Nie można drukować"), MessageKind::Warning);
+    if (failure.Jest()) {
+        m_lastError = failure.Powod;
+        ZglosBladWydruku(failure);
     }
 }
 

@@ -399,9 +399,9 @@ bool SerialPrintWizard::print()
     });
     progress.close();
     m_printed = wynik.Wydrukowani;
-    m_lastError = wynik.Blad;
-    if (!wynik.Blad.isEmpty()) {
-        ShowMessage(wynik.Blad, QStringLiteral("Nie można drukować"), MessageKind::Warning);
+    m_lastError = wynik.Blad.Powod;
+    if (wynik.Blad.Jest()) {
+        ZglosBladWydruku(wynik.Blad);
         return false;
     }
     if (wynik.Przerwano) {

@@ -2,20 +2,17 @@
 
 #include "core/Config.h"
 #include "core/Errors.h"
+#include "printing/CupsQueue.h"
 #include "printing/PrintSettings.h"
 #include "printing/ReportDocument.h"
 
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cups/cups.h>
-
-#include <cstring>
 #include <memory>
 
 namespace werdana {
@@ -71,53 +68,6 @@ void SetPaper(QPrinter &printer, const RecordedPage &page, const PrintSettings &
     const QSizeF portrait = landscape ? page.size.transposed() : page.size;
     printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
-}
-
-// The CUPS library, loaded when a job is printed, as Qt's own CUPS support
-// loads it: linked to the program it would load, with everything it needs,
-// at every start.
-struct Cups
-{
-    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
-    decltype(&cupsGetOption) getOption = nullptr;
-    decltype(&cupsFreeDests) freeDests = nullptr;
-
-    static const Cups &library()
-    {
-        static const Cups cups = [] {
-            Cups c;
-            QLibrary library(QStringLiteral("cups"), 2);
-            if (library.load()) {
-                c.getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(library.resolve("cupsGetNamedDest"));
-                c.getOption = reinterpret_cast<decltype(&cupsGetOption)>(library.resolve("cupsGetOption"));
-                c.freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(library.resolve("cupsFreeDests"));
-            }
-            return c;
-        }();
-        return cups;
-    }
-    bool loaded() const { return getNamedDest && getOption && freeDests; }
-};
-
-// Why CUPS will not take a job for the queue now (it rejects jobs); empty
-// when it will, or when it does not know the queue.
-QString CupsRefusal(const QString &printerName)
-{
-    const Cups &cups = Cups::library();
-    if (!cups.loaded())
-        return QString();
-    cups_dest_t *dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
-    if (!dest)
-        return QString();
-    QString refusal;
-    const char *accepting = cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    if (accepting && std::strcmp(accepting, "false") == 0) {
-        const char *reasons = cups.getOption("printer-state-reasons", dest->num_options, dest->options);
-        refusal = QStringLiteral("CUPS queue %1 is not accepting jobs (%2)")
-                      .arg(printerName, QString::fromUtf8(reasons ? reasons : "no reason given"));
-    }
-    cups.freeDests(1, dest);
-    return refusal;
 }
 
 } // namespace
