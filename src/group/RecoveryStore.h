@@ -35,7 +35,7 @@ struct RecoveryEntry
     QString copyPath;
     Kind kind = Kind::Damaged;
     RecoveryHead head;                // not for a damaged copy
-    std::shared_ptr<TWerdana> group;  // read already; null for a damaged copy
+    std::unique_ptr<TWerdana> group;  // read already; null for a damaged copy
 };
 
 class RecoveryStore

@@ -5,8 +5,11 @@
 #include "auxiliary/SplashScreen.h"
 #include "core/Config.h"
 #include "core/Support.h"
+#include "group/RecoveryCopy.h"
+#include "group/RecoveryStore.h"
 #include "mainwindow/GuardedApplication.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RecoveryOffer.h"
 #include "widgets/ProgramSetup.h"
 
 #include <QPointer>
@@ -42,14 +45,20 @@ int RunWerdana(GuardedApplication &app, const StartWarmUp::Running *warmingUp, c
     int result = 0;
     {
         MainWindow window;
-        window.onFirstShown = [&window, splash] {
+        // Unsaved changes live on in the user's state folder until saved.
+        RecoveryCopy recovery(window.document(), RecoveryStore::DefaultFolder());
+        window.onFirstShown = [&window, &recovery, splash] {
             ConfigChanges changes;
             if (TKonfiguracjaForm::RunIfFirstStart(&window, &changes))
                 window.applyConfigChanges(changes);
             if (splash)
                 splash->requestClose();
-            if (Cfg().poradaDnia)
-                QTimer::singleShot(1, &window, &MainWindow::showTipOfTheDay);
+            // What a crash left behind is asked about before the tip appears.
+            QTimer::singleShot(1, &window, [&window, &recovery] {
+                RecoveryOffer(window, RecoveryStore(RecoveryStore::DefaultFolder()), &recovery).run();
+                if (Cfg().poradaDnia)
+                    window.showTipOfTheDay();
+            });
             if (Cfg().autoUpdate)
                 window.startUpdateCheck();
         };
