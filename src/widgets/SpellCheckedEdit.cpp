@@ -1,5 +1,6 @@
 #include "SpellCheckedEdit.h"
 
+#include "widgets/EditorMenuAccessible.h"
 #include "widgets/SpellHighlighter.h"
 #include "widgets/SpellingMenu.h"
 
@@ -40,6 +41,7 @@ public:
             viewportPos = m_editor->cursorRect(at).bottomLeft();
 
         std::unique_ptr<QMenu> menu(m_editor->createStandardContextMenu(viewportPos));
+        MakeEditorMenuAccessible(menu.get(), m_editor, EditorMenuName());
         SpellChecker *checker = SpellChecker::instance();
         if (checker && checker->isActive())
             addSpelling(*menu, *checker, at);

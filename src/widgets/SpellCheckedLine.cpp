@@ -1,6 +1,7 @@
 #include "SpellCheckedLine.h"
 
 #include "spelling/SpellChecker.h"
+#include "widgets/EditorMenuAccessible.h"
 #include "widgets/SpellingMenu.h"
 
 #include <QContextMenuEvent>
@@ -55,6 +56,7 @@ public:
             return false;
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
         std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
+        MakeEditorMenuAccessible(menu.get(), m_edit, EditorMenuName());
         SpellChecker *checker = SpellChecker::instance();
         const int at = menuEvent->reason() == QContextMenuEvent::Mouse ? m_edit->cursorPositionAt(menuEvent->pos())
                                                                        : m_edit->cursorPosition();

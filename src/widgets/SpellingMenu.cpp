@@ -7,9 +7,15 @@
 
 namespace werdana {
 
+QString EditorMenuName()
+{
+    return QStringLiteral("Menu edycji");
+}
+
 void AddSpellingActions(QMenu *menu, SpellChecker &checker, const QString &word,
     const std::function<void(const QString &)> &replace)
 {
+    menu->setAccessibleName(QStringLiteral("Pisownia: %1").arg(word));
     QAction *first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
     QList<QAction *> added;
     const QStringList suggestions = checker.suggestions(word);

@@ -6,12 +6,18 @@
 
 #include "spelling/SpellChecker.h"
 
+#include <QString>
+
 #include <functional>
 
 class QMenu;
 
 namespace werdana {
 
+// The accessible name of an editor's context menu.
+QString EditorMenuName();
+
+// The menu is named after the word for screen readers ("Pisownia: wspułpracuje").
 // replace: puts a suggestion in place of the word; null when the marked text
 // cannot simply be replaced (a word spread over an expression's gender
 // choice), and then the suggestions are shown but cannot be chosen.

@@ -12,6 +12,7 @@
 #include "TempEnv.h"
 #include "WidgetTestApp.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,6 +147,54 @@ TEST_F(SpellCheckedEditTest, AddedAndSkippedWordsLoseTheirUnderlineEverywhere)
     EXPECT_TRUE(underlined(other).isEmpty());
     EXPECT_TRUE(checker->userWords().contains(QStringLiteral("Brzdącowo")));
     EXPECT_FALSE(checker->userWords().contains(QStringLiteral("kwiatuszkowy")));
+}
+
+// A screen reader reaches the menu from the editor, hears its name and the
+// suggestions, and can press one.
+TEST_F(SpellCheckedEditTest, AScreenReaderReadsTheMenuBelowItsEditor)
+{
+    QLineEdit line;
+    EnableSpellChecking(&edit);
+    EnableSpellChecking(&line);
+    edit.setPlainText(QStringLiteral("Chętnie wspułpracuje w grupie."));
+    line.setText(QStringLiteral("Chętnie wspułpracuje"));
+    const auto readMenu = [](QMenu &menu, QWidget &editor) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&menu);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Pisownia: wspułpracuje"));
+        ASSERT_NE(read->parent(), nullptr);
+        EXPECT_EQ(read->parent()->object(), &editor);
+        QAccessibleInterface *suggestion = nullptr;
+        for (int i = 0; i < read->childCount(); ++i)
+            if (QAccessibleInterface *item = read->child(i); item && item->text(QAccessible::Name) == "współpracuje")
+                suggestion = item;
+        ASSERT_NE(suggestion, nullptr);
+        EXPECT_EQ(suggestion->role(), QAccessible::MenuItem);
+        EXPECT_EQ(suggestion->parent(), read);
+        EXPECT_EQ(read->indexOfChild(suggestion), int(menu.actions().indexOf(qobject_cast<QAction *>(suggestion->object()))));
+        ASSERT_NE(suggestion->actionInterface(), nullptr);
+        suggestion->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    withMenuAt(QStringLiteral("wspułpracuje"), [&](QMenu &menu) { readMenu(menu, edit); });
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("Chętnie współpracuje w grupie."));
+
+    line.resize(300, line.sizeHint().height());
+    ASSERT_TRUE(ShowActive(line));
+    line.setCursorPosition(10);
+    const QPoint pos = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        seen = true;
+        readMenu(*menu, line);
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, line.mapToGlobal(pos));
+    QApplication::sendEvent(&line, &event);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(line.text(), QStringLiteral("Chętnie współpracuje"));
 }
 
 // Pictures of the underline and the menu for a person to look at; made only
