@@ -292,9 +292,6 @@ TEST_F(PreviewFormTest, SaveAsWritesTheFormatOfTheTypedExtension)
 TEST_F(PreviewFormTest, DamagedPageFileIsRefusedAndTheShownPagesStay)
 {
     TempEnv env;
-    // A log of its own: one an earlier test left in a folder now gone would
-    // add its own warning.
-    InitSupport();
     QFile file(env.file("zly.ndr"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("WRDNDR01 to nie są strony");
