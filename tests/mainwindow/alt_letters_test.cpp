@@ -37,7 +37,7 @@ const QStringList NotRun = {"WyslijMailem", "OtworzZDyskietki", "ZapiszNaDyskiet
 // The commands that open a window: "..." ends their caption, or they show
 // one of the program's windows without saying so.
 const QStringList OpenWindows = {"OknoKonfiguracji", "PodgladWydruku", "actPoradaDnia", "Pomoc",
-    "actDrukujRaportDanychOsobowych", "PobierzAktualizacje", "FormatTekstuSw", "SetGlobalOffset"};
+    "actDrukujRaportDanychOsobowych", "PobierzAktualizacje", "FormatTekstuSw", "SetGlobalOffset", "ImportUCZ"};
 
 void CollectCommands(const QList<QAction *> &items, QList<QAction *> &commands)
 {
