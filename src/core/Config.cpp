@@ -54,6 +54,7 @@ const StoredSetting KonfiguracjaValues[] = {
     {"Kreskowanie częściowe", &ConfigVariables::kreskowanieCzesciowe},
     {"Zapisuj ustawienia globalne", &ConfigVariables::zapisujUstawieniaGlobalne},
     {"Sprawdzaj pisownię", &ConfigVariables::sprawdzajPisownie},
+    {"Liczba kroków cofania", &ConfigVariables::liczbaKrokowCofania},
 };
 
 QString colourName(std::size_t index)

@@ -45,6 +45,7 @@ struct ConfigVariables
     bool kreskowanieCzesciowe = false;         // "Kreskowanie częściowe"
     bool zapisujUstawieniaGlobalne = true;     // "Zapisuj ustawienia globalne"
     bool sprawdzajPisownie = true;             // "Sprawdzaj pisownię"
+    int liczbaKrokowCofania = 200;             // "Liczba kroków cofania": depth of a group's undo history
     // "Kolor stat 1" .. "Kolor stat 8": platform colour values (red in the lowest byte)
     std::array<std::int32_t, 8> kolorStat = {0xCECEFF, 0xD5FFFF, 0xDDE7BC, 0xF0CAA6, 0xC0C0C0, 0x008000, 0x008080,
         0x800000};

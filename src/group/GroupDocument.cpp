@@ -1,11 +1,17 @@
 #include "group/GroupDocument.h"
 
+#include "core/Config.h"
 #include "core/Errors.h"
 #include "core/Support.h"
 #include "group/CertificateFill.h"
+#include "group/CertificateValues.h"
 #include "group/GroupOperations.h"
+#include "core/Win1250.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
+
+#include <algorithm>
 
 namespace werdana {
 
@@ -20,7 +26,13 @@ QString errorClassName(const std::exception &error)
 
 } // namespace
 
-GroupDocument::GroupDocument(QObject *parent) : QObject(parent) {}
+GroupDocument::GroupDocument(QObject *parent) : QObject(parent), m_history(new QUndoStack(this))
+{
+    setHistoryLimit(Cfg().liczbaKrokowCofania);
+    m_history->setUndoLimit(m_historyLimit);
+    connect(m_history, &QUndoStack::cleanChanged, this, &GroupDocument::updateModified);
+    connect(m_history, &QUndoStack::indexChanged, this, &GroupDocument::updateModified);
+}
 
 GroupDocument::~GroupDocument() = default;
 
@@ -39,6 +51,7 @@ void GroupDocument::newGroup(const std::string &name)
 void GroupDocument::adopt(std::unique_ptr<TWerdana> group, const QString &path, bool modified)
 {
     resetSelection();
+    startHistory();
     m_group = std::move(group);
     setPath(path);
     if (m_group) {
@@ -47,8 +60,10 @@ void GroupDocument::adopt(std::unique_ptr<TWerdana> group, const QString &path, 
         if (!m_currentAssessment && !m_group->assessments.empty())
             m_currentAssessment = m_group->assessments.front().get();
     }
-    m_modified = !modified; // force the signal below
-    setModified(m_group && modified);
+    m_changedOutsideHistory = modified;
+    m_modified = !(m_group && modified); // force the signal below
+    updateModified();
+    refreshCertificateBaseline();
     emit groupReset();
     emit currentStudentChanged(nullptr);
     emit currentAssessmentChanged(m_currentAssessment);
@@ -97,19 +112,50 @@ void GroupDocument::close()
     emit currentStudentChanged(nullptr);
     emit currentAssessmentChanged(nullptr);
     emit currentElementChanged(nullptr);
+    startHistory();
     m_group.reset();
     setPath(QString());
-    setModified(false);
+    updateModified();
+    refreshCertificateBaseline();
     emit groupReset();
+}
+
+void GroupDocument::setHistoryLimit(int steps)
+{
+    m_historyLimit = std::clamp(steps, 1, 10000);
 }
 
 void GroupDocument::setModified(bool modified)
 {
-    modified = modified && m_group;
+    if (modified) {
+        changed();
+        return;
+    }
+    m_changedOutsideHistory = false;
+    m_history->setClean();
+    updateModified();
+}
+
+void GroupDocument::updateModified()
+{
+    const bool modified = m_group && (m_changedOutsideHistory || !m_history->isClean());
     if (modified == m_modified)
         return;
     m_modified = modified;
     emit modifiedChanged(m_modified);
+}
+
+void GroupDocument::startHistory()
+{
+    m_changedOutsideHistory = false;
+    m_history->clear();
+    m_history->setUndoLimit(m_historyLimit);
+}
+
+void GroupDocument::push(QUndoCommand *command)
+{
+    m_history->push(command);
+    updateModified();
 }
 
 void GroupDocument::setPath(const QString &path)
@@ -129,7 +175,30 @@ void GroupDocument::resetSelection()
 
 void GroupDocument::changed()
 {
-    setModified(true);
+    if (!m_group)
+        return;
+    m_changedOutsideHistory = true;
+    m_history->clear();
+    updateModified();
+    refreshCertificateBaseline();
+}
+
+void GroupDocument::refreshCertificateBaseline()
+{
+    CertificateBaseline &b = m_certificateBaseline;
+    b.student = m_group ? m_currentStudent : nullptr;
+    b.assessment = m_group ? m_currentAssessment : nullptr;
+    if (b.student && b.assessment)
+        b.snapshot = SnapshotCertificate(*b.student, *b.assessment);
+    else
+        b.snapshot = CertificateSnapshot();
+}
+
+void GroupDocument::certificateRestored(TUczen *student, TOcena *assessment)
+{
+    emit certificateValuesChanged(student, assessment);
+    if (student == m_certificateBaseline.student && assessment == m_certificateBaseline.assessment)
+        refreshCertificateBaseline();
 }
 
 // --- Selection ---------------------------------------------------------------
@@ -146,6 +215,7 @@ void GroupDocument::setCurrentStudent(TUczen *student)
     if (student == m_currentStudent)
         return;
     m_currentStudent = student;
+    refreshCertificateBaseline();
     emit currentStudentChanged(student);
 }
 
@@ -158,6 +228,7 @@ void GroupDocument::setCurrentAssessment(TOcena *assessment)
         m_group->currentAssessment = assessment->Numer;
     if (m_currentElement && (!assessment || !ContainsElement(*assessment, m_currentElement)))
         setCurrentElement(nullptr);
+    refreshCertificateBaseline();
     emit currentAssessmentChanged(assessment);
 }
 
@@ -198,14 +269,11 @@ void GroupDocument::studentEdited(TUczen *student)
 
 void GroupDocument::removeStudent(TUczen *student)
 {
-    if (!m_group || !student)
+    if (!m_group || !student
+        || std::none_of(m_group->students.begin(), m_group->students.end(),
+            [student](const auto &s) { return s.get() == student; }))
         return;
-    emit studentAboutToBeRemoved(student);
-    if (m_currentStudent == student)
-        setCurrentStudent(nullptr);
-    RemoveStudent(*m_group, student);
-    changed();
-    emit studentRemoved();
+    push(new RemoveStudentCommand(*this, student));
 }
 
 void GroupDocument::studentsAdded()
@@ -327,10 +395,13 @@ void GroupDocument::setRequirements(TOcena *assessment, TOcenaElementSch *elemen
 
 void GroupDocument::setElementScale(TOcenaElementSch *element, const TSkalaOcen &scale)
 {
-    if (!element)
+    if (!element || !m_group)
         return;
+    ElementScaleCommand::Scale before{element->scale, element->scaleName};
     SetElementScale(*element, scale);
-    elementEdited(element);
+    ElementScaleCommand::Scale after{element->scale, element->scaleName};
+    push(new ElementScaleCommand(*this, element, std::move(before), std::move(after)));
+    emit elementChanged(element);
 }
 
 void GroupDocument::setSectionLinks(TOcena *assessment, const std::vector<std::string> &sections)
@@ -382,18 +453,42 @@ bool GroupDocument::removeExpression(TOcenaElementSch *element, int index)
 
 bool GroupDocument::setTicks(TOcenaElementSch *element, TUczen *student, const std::vector<bool> &ticked)
 {
-    if (!element || !student || !SetTicks(*element, *student, ticked))
+    if (!m_group || !element || !student)
         return false;
-    changed();
+    AssignmentSnapshot before = SnapshotAssignment(*element, student->Numer);
+    if (!SetTicks(*element, *student, ticked))
+        return false;
+    AssignmentSnapshot after = SnapshotAssignment(*element, student->Numer);
+    const auto tickCount = [](const AssignmentSnapshot &s) { return s.assignment ? s.assignment->ticks.size() : 0; };
+    const QString text = tickCount(after) >= tickCount(before) ? QStringLiteral("zaznaczenie wyrażenia")
+                                                                : QStringLiteral("odznaczenie wyrażenia");
+    push(new AssignmentsCommand(*this, text, element, student, {std::move(before)}, {std::move(after)}));
     emit ticksChanged(element, student);
     return true;
 }
 
+namespace {
+
+QString stateCaption(bool assessed, bool everyone)
+{
+    QString text = assessed ? QStringLiteral("ocenianie elementu") : QStringLiteral("wyłączenie elementu z oceniania");
+    if (everyone)
+        text += QStringLiteral(" u wszystkich uczniów");
+    return text;
+}
+
+} // namespace
+
 bool GroupDocument::setState(TOcenaElementSch *element, TUczen *student, bool assessed)
 {
-    if (!element || !student || !SetState(*element, *student, assessed))
+    if (!m_group || !element || !student)
         return false;
-    changed();
+    AssignmentSnapshot before = SnapshotAssignment(*element, student->Numer);
+    if (!SetState(*element, *student, assessed))
+        return false;
+    AssignmentSnapshot after = SnapshotAssignment(*element, student->Numer);
+    push(new AssignmentsCommand(
+        *this, stateCaption(assessed, false), element, student, {std::move(before)}, {std::move(after)}));
     emit ticksChanged(element, student);
     return true;
 }
@@ -402,12 +497,18 @@ bool GroupDocument::setStateForAll(TOcenaElementSch *element, bool assessed)
 {
     if (!m_group || !element)
         return false;
-    bool any = false;
-    for (const auto &student : m_group->students)
-        any = SetState(*element, *student, assessed) || any;
-    if (!any)
+    std::vector<AssignmentSnapshot> before, after;
+    for (const auto &student : m_group->students) {
+        AssignmentSnapshot was = SnapshotAssignment(*element, student->Numer);
+        if (!SetState(*element, *student, assessed))
+            continue;
+        before.push_back(std::move(was));
+        after.push_back(SnapshotAssignment(*element, student->Numer));
+    }
+    if (before.empty())
         return false;
-    changed();
+    push(new AssignmentsCommand(
+        *this, stateCaption(assessed, true), element, nullptr, std::move(before), std::move(after)));
     emit ticksChanged(element, nullptr);
     return true;
 }
@@ -416,16 +517,37 @@ bool GroupDocument::setStateForAll(TOcenaElementSch *element, bool assessed)
 
 void GroupDocument::certificateValuesEdited(TUczen *student, TOcena *assessment)
 {
-    changed();
+    CertificateBaseline &b = m_certificateBaseline;
+    // Only the student and assessment on view have a known state to undo to;
+    // any other edit (a whole class, an import) cannot be undone yet.
+    if (!m_group || !student || !assessment || student != b.student || assessment != b.assessment) {
+        changed();
+        emit certificateValuesChanged(student, assessment);
+        return;
+    }
+    CertificateSnapshot after = SnapshotCertificate(*student, *assessment);
+    if (after.bytes() != b.snapshot.bytes()) {
+        CertificateSnapshot before = std::move(b.snapshot);
+        b.snapshot = SnapshotCertificate(*student, *assessment);
+        push(new CertificateCommand(*this, QStringLiteral("zmiana pól świadectwa ucznia %1").arg(StudentCaption(*student)),
+            student, assessment, std::move(before), std::move(after)));
+    }
     emit certificateValuesChanged(student, assessment);
 }
 
 int GroupDocument::fillCertificateFields(TUczen *student, TOcena *assessment, bool useNameForms)
 {
+    if (!m_group || !student || !assessment)
+        return FillFields(student, assessment, FillMode::Write, useNameForms);
+    CertificateSnapshot before = SnapshotCertificate(*student, *assessment);
     const int sentences = FillFields(student, assessment, FillMode::Write, useNameForms);
     if (sentences < 0)
         return sentences;
-    certificateValuesEdited(student, assessment);
+    push(new CertificateCommand(*this, QStringLiteral("wypełnienie pól Werdana ucznia %1").arg(StudentCaption(*student)),
+        student, assessment, std::move(before), SnapshotCertificate(*student, *assessment)));
+    emit certificateValuesChanged(student, assessment);
+    if (student == m_certificateBaseline.student && assessment == m_certificateBaseline.assessment)
+        refreshCertificateBaseline();
     return sentences;
 }
 

@@ -7,9 +7,12 @@
 // other. QtCore only, so that tests and tools can drive it without a window.
 
 #include "group/Group.h"
+#include "group/GroupCommands.h"
 
 #include <QObject>
 #include <QString>
+
+class QUndoStack;
 
 #include <memory>
 #include <string>
@@ -31,7 +34,17 @@ public:
     QString path() const { return m_path; }
     // The file name without folder; empty without a path.
     QString fileName() const;
+    // Unsaved changes: a change the history cannot undo, or the history away
+    // from the point of the last save.
     bool modified() const { return m_modified; }
+
+    // The undo history of the open group. Opening, creating, adopting or
+    // closing a group starts it anew; a change made outside it (one that has
+    // no command yet) clears it, so nothing older can be undone wrongly.
+    QUndoStack *history() const { return m_history; }
+    // The most steps the history keeps (1 to 10000); takes effect when the
+    // history next starts anew.
+    void setHistoryLimit(int steps);
 
     // --- Lifecycle (no questions asked: the window asks before calling) ----
 
@@ -52,6 +65,8 @@ public:
     // Drops the group and the selection.
     void close();
 
+    // true: a change made outside the history (it clears the history);
+    // false: the group as it is now counts as saved.
     void setModified(bool modified = true);
 
     // --- Current selection ---------------------------------------------------
@@ -178,14 +193,34 @@ signals:
     void currentAssessmentChanged(werdana::TOcena *assessment);
     void currentElementChanged(werdana::TOcenaElementSch *element);
 
+public:
+    // For the history's commands: after a student's certificate data were put
+    // back.
+    void certificateRestored(TUczen *student, TOcena *assessment);
+
 private:
     void setPath(const QString &path);
     void resetSelection();
+    // A change that has no command: the history cannot undo it.
     void changed();
+    void startHistory();
+    void updateModified();
+    void push(QUndoCommand *command);
+    // What the certificate views show now, to undo the next edit of it to.
+    void refreshCertificateBaseline();
 
     std::unique_ptr<TWerdana> m_group;
     QString m_path;
     bool m_modified = false;
+    bool m_changedOutsideHistory = false;
+    QUndoStack *m_history;
+    int m_historyLimit = 200;
+    struct CertificateBaseline
+    {
+        TUczen *student = nullptr;
+        TOcena *assessment = nullptr;
+        CertificateSnapshot snapshot;
+    } m_certificateBaseline;
     TUczen *m_currentStudent = nullptr;
     TOcena *m_currentAssessment = nullptr;
     TOcenaElementSch *m_currentElement = nullptr;
