@@ -119,6 +119,10 @@ void RecoveryCopy::startNewCopy()
                                              .arg(QCoreApplication::applicationPid())
                                              .arg(++counter)
                                              .arg(QLatin1String(RecoveryStore::Extension)));
+}
+
+void RecoveryCopy::lockCopy()
+{
     const QByteArray lock = QFile::encodeName(RecoveryStore::LockPath(m_copyPath));
     m_lock = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
@@ -145,6 +149,9 @@ void RecoveryCopy::writeNow()
         return;
     }
     m_head.written = QDateTime::currentDateTime();
+    // Locked before its first write, so that no other program offers it.
+    if (m_lock < 0)
+        lockCopy();
     m_writer.write(m_copyPath, EncodeRecoveryFile(m_head, group));
 }
 

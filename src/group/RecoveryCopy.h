@@ -41,6 +41,7 @@ private:
     void groupReset();
     void writeNow();
     void startNewCopy();
+    void lockCopy();
     void dropCopy();
     void rememberGroupFile();
 

@@ -45,6 +45,15 @@ std::vector<RecoveryEntry> RecoveryStore::list() const
             continue;
         entries.push_back(Inspect(path));
     }
+    // Locks left by programs that ended without their copy (killed before
+    // writing one, or after removing it) would only pile up.
+    const QStringList locks = QDir(m_folder).entryList(
+        {QStringLiteral("*") + QLatin1String(Extension) + QStringLiteral(".lock")}, QDir::Files | QDir::Hidden);
+    for (const QString &lock : locks) {
+        const QString copy = QDir(m_folder).filePath(lock.chopped(5));
+        if (!QFileInfo::exists(copy) && !IsInUse(copy))
+            QFile::remove(LockPath(copy));
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const RecoveryEntry &a, const RecoveryEntry &b) {
         return a.head.written < b.head.written;
     });

@@ -155,7 +155,10 @@ TEST(RecoveryCopy, FollowsTheModifiedStateAndLocksItsCopy)
     EXPECT_EQ(modeOf(path), 0600);
     EXPECT_EQ(modeOf(g.folder), 0700);
     EXPECT_TRUE(RecoveryStore::IsInUse(path));
+    // A lock left by a program killed before its first copy goes; a live one stays.
+    WriteTestFile(RecoveryStore::LockPath(g.folder + QStringLiteral("/kopia-1-1.wdr")), {});
     EXPECT_TRUE(RecoveryStore(g.folder).list().empty()) << "a running program's copy is not offered";
+    EXPECT_EQ(FilesIn(g.folder), QStringList({QFileInfo(path).fileName(), QFileInfo(path).fileName() + ".lock"}));
 
     // The copy is written from the timer within its delay.
     g.document.groupDataEdited();
