@@ -17,6 +17,7 @@
 #include "schemes/Scheme.h"
 #include "widgets/EditStringDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -140,4 +141,26 @@ TEST_F(AltLettersTest, StudentAndAssessmentDialogs)
 
     EXPECT_TRUE(opened.contains(QStringLiteral("werdana::TDaneUczniaWDN")));
     EXPECT_TRUE(shared.isEmpty()) << Report(shared).toStdString();
+}
+
+// Pictures of the tabs whose captions changed letters, for a person to look
+// at; made only when WERDANA_SHOT_DIR names a folder.
+TEST_F(AltLettersTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("WERDANA_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "WERDANA_SHOT_DIR not set";
+    ASSERT_TRUE(openExampleClass());
+    const std::pair<MainWindow::Tab, const char *> tabs[] = {{MainWindow::TabOceny, "oceny"},
+        {MainWindow::TabArkusz, "arkusz"}, {MainWindow::TabZestawienie, "zestawienie"}};
+    for (const auto &[tab, name] : tabs) {
+        window.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        window.grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)));
+    }
+    if (auto *place = window.findChild<QAbstractButton *>(QStringLiteral("PokazMiejsce"))) {
+        place->click();
+        QApplication::processEvents();
+        window.grab().save(folder + QStringLiteral("/zestawienie_miejsce.png"));
+    }
 }
