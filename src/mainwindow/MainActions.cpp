@@ -26,6 +26,16 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     Koniec = make("Koniec", QStringLiteral("Za&kończ"), QStringLiteral("Kończy pracę programu"),
         QKeySequence(Qt::ALT | Qt::Key_F4));
 
+    Cofnij = make("Cofnij", QStringLiteral("&Cofnij"), QStringLiteral("Cofa ostatnią zmianę grupy"),
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // "&Przesuń w dół" has the P.
+    Ponow = make("Ponow", QStringLiteral("P&onów"), QStringLiteral("Przywraca cofniętą zmianę grupy"),
+        QKeySequence(Qt::CTRL | Qt::Key_Y));
+    Ponow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The tool bar keeps the short caption; the menu names the step.
+    Cofnij->setIconText(QStringLiteral("Cofnij"));
+    Ponow->setIconText(QStringLiteral("Ponów"));
+
     Dodaj = make("Dodaj", QStringLiteral("&Dodaj"), QStringLiteral("Dodaje ucznia, ocenę, element schematu lub wyrażenie"),
         QKeySequence(Qt::CTRL | Qt::Key_Insert));
     Edytuj = make("Edytuj", QStringLiteral("&Edytuj"), QStringLiteral("Zmienia zaznaczony element"),

@@ -32,6 +32,10 @@ public:
     // commands, the edit commands' enabling to the edit dispatch.
     QAction *Koniec;
     // "&Edycja"
+    // "&Cofnij" and "P&onów": their captions follow what they would undo or
+    // redo (the edit dispatch keeps them in step).
+    QAction *Cofnij;
+    QAction *Ponow;
     QAction *Dodaj;
     QAction *Edytuj;
     QAction *Usun;

@@ -212,6 +212,7 @@ void MainWindow::connectViews()
 {
     MainActions &a = *m_actions;
     m_dispatch->bindActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
+    m_dispatch->bindHistoryActions(a.Cofnij, a.Ponow);
     m_assessmentPanel->setEditActions(a.Dodaj, a.Edytuj, a.Usun);
     m_gradingTab->setEditActions(a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol);
     connect(m_studentTree, &StudentTree::tableChanged, this, &MainWindow::updateStudentTable);
@@ -402,6 +403,8 @@ void MainWindow::buildMenus()
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edycja"));
     edit->setObjectName(QStringLiteral("MenuEdycja"));
+    edit->addActions({a.Cofnij, a.Ponow});
+    edit->addSeparator();
     edit->addActions({a.Dodaj, a.Edytuj, a.Usun});
     edit->addSeparator();
     edit->addActions({a.PrzesunWGore, a.PrzesunWDol});
@@ -439,6 +442,8 @@ void MainWindow::buildToolBar()
     a.PrzesunWGore->setIcon(ToolIcon(IconKind::Up));
     a.PrzesunWDol->setIcon(ToolIcon(IconKind::Down));
     a.Pomoc->setIcon(ToolIcon(IconKind::Help));
+    a.Cofnij->setIcon(ToolIcon(IconKind::Undo));
+    a.Ponow->setIcon(ToolIcon(IconKind::Redo));
 
     m_toolBar = addToolBar(QStringLiteral("Pasek narzędzi"));
     m_toolBar->setObjectName(QStringLiteral("PasekNarzedzi"));
@@ -448,6 +453,8 @@ void MainWindow::buildToolBar()
     m_toolBar->addActions({a.PlikNowy, a.PlikOtworz, a.PlikZapisz});
     m_toolBar->addSeparator();
     m_toolBar->addAction(a.actEdytujDaneGrupy);
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({a.Cofnij, a.Ponow});
     m_toolBar->addSeparator();
     m_toolBar->addActions({a.Dodaj, a.Edytuj, a.Usun});
     m_toolBar->addSeparator();
@@ -477,7 +484,7 @@ void MainWindow::connectCommands()
     wire(a.OknoKonfiguracji, &QAction::triggered, this, &MainWindow::showConfiguration);
     wire(a.actPoradaDnia, &QAction::triggered, this, &MainWindow::showTipOfTheDay);
     wire(a.PobierzAktualizacje, &QAction::triggered, this, &MainWindow::downloadUpdate);
-    for (QAction *edit : {a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol})
+    for (QAction *edit : {a.Cofnij, a.Ponow, a.Dodaj, a.Edytuj, a.Usun, a.PrzesunWGore, a.PrzesunWDol})
         m_wired.insert(edit);
     wire(a.O_Programie, &QAction::triggered, this, [this] {
         TAboutForm about(AboutTexts::mainProgram(), this);

@@ -121,6 +121,26 @@ void drawIcon(QPainter &p, IconKind kind, bool disabled)
         p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
         break;
     }
+    case IconKind::Undo:
+    case IconKind::Redo: {
+        // A half-turn arrow, pointing left for undo; redo is its mirror.
+        if (kind == IconKind::Redo) {
+            p.translate(16, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath turn;
+        turn.moveTo(4.5, 6);
+        turn.lineTo(9.5, 6);
+        turn.arcTo(QRectF(6.5, 6, 7, 7), 90, -180);
+        turn.lineTo(5, 13);
+        p.strokePath(turn, QPen(colour(QColor(70, 110, 190)), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(colour(QColor(70, 110, 190)));
+        p.setPen(Qt::NoPen);
+        QPolygonF head;
+        head << QPointF(1, 6) << QPointF(5.5, 2) << QPointF(5.5, 10);
+        p.drawPolygon(head);
+        break;
+    }
     }
 }
 
@@ -135,7 +155,7 @@ GridRecipe ToolIconRecipe(IconKind kind)
 QList<GridRecipe> ToolIconRecipes()
 {
     QList<GridRecipe> recipes;
-    for (int kind = int(IconKind::New); kind <= int(IconKind::Settings); ++kind)
+    for (int kind = int(IconKind::New); kind <= int(IconKind::Redo); ++kind)
         recipes.append(ToolIconRecipe(IconKind(kind)));
     return recipes;
 }

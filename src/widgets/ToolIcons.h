@@ -5,7 +5,7 @@
 
 namespace werdana {
 
-enum class IconKind { New, Open, Save, Add, Edit, Delete, Up, Down, Help, Group, Settings };
+enum class IconKind { New, Open, Save, Add, Edit, Delete, Up, Down, Help, Group, Settings, Undo, Redo };
 
 // The tool bars' icons of both programs, drawn in code so that they look the same whatever
 // icon theme the desktop has.

@@ -135,7 +135,7 @@ TEST_F(MainWindowViewsTest, EveryCommandOfTheMenusIsInPlace)
     EXPECT_TRUE(window.studentTree().menu()->actions().contains(
         window.findChild<QAction *>(QStringLiteral("KopiujTekstyUcznia"))));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuEdycja")),
-        (QStringList{"Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
+        (QStringList{"Cofnij", "Ponow", "Dodaj", "Edytuj", "Usun", "PrzesunWGore", "PrzesunWDol"}));
     EXPECT_EQ(menuCommands(window, QStringLiteral("MenuGrupa")),
         (QStringList{"actEdytujDaneGrupy", "DrukujStatystyki", "DrukujDaneUczniow", "actDrukujRaportDanychOsobowych"}));
     // Made when asked for (before the comparison reads the tab's page).

@@ -3,10 +3,27 @@
 #include "group/GroupDocument.h"
 
 #include <QAction>
+#include <QUndoStack>
 
 namespace werdana {
 
-EditDispatch::EditDispatch(GroupDocument *document, QObject *parent) : QObject(parent)
+namespace {
+
+QString historyCaption(const QString &command, const QString &step)
+{
+    if (step.isEmpty())
+        return command;
+    return command + QStringLiteral(": ") + QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString plainCaption(const QString &command, const QString &step)
+{
+    return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
+}
+
+} // namespace
+
+EditDispatch::EditDispatch(GroupDocument *document, QObject *parent) : QObject(parent), m_document(document)
 {
     if (!document)
         return;
@@ -143,6 +160,63 @@ void EditDispatch::bindActions(QAction *add, QAction *edit, QAction *remove, QAc
         connect(this, &EditDispatch::stateChanged, b.action,
             [action = b.action, enabled = b.enabled](const EditCommandState &s) { action->setEnabled(s.*enabled); });
     }
+}
+
+void EditDispatch::setTextBoxLookup(std::function<std::optional<TextBoxHistory>()> lookup)
+{
+    m_textBox = std::move(lookup);
+    updateHistoryActions();
+}
+
+std::optional<TextBoxHistory> EditDispatch::focusedTextBox() const
+{
+    return m_textBox ? m_textBox() : std::nullopt;
+}
+
+void EditDispatch::undo()
+{
+    if (auto box = focusedTextBox(); box && box->canUndo())
+        box->undo();
+    else if (m_document)
+        m_document->history()->undo();
+}
+
+void EditDispatch::redo()
+{
+    if (auto box = focusedTextBox(); box && box->canRedo())
+        box->redo();
+    else if (m_document)
+        m_document->history()->redo();
+}
+
+void EditDispatch::bindHistoryActions(QAction *undo, QAction *redo)
+{
+    if (!m_document || !undo || !redo)
+        return;
+    m_undo = undo;
+    m_redo = redo;
+    QUndoStack *history = m_document->history();
+    connect(undo, &QAction::triggered, this, &EditDispatch::undo);
+    connect(redo, &QAction::triggered, this, &EditDispatch::redo);
+    connect(history, &QUndoStack::indexChanged, this, &EditDispatch::updateHistoryActions);
+    connect(history, &QUndoStack::cleanChanged, this, &EditDispatch::updateHistoryActions);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(history, signal, this, &EditDispatch::updateHistoryActions);
+    updateHistoryActions();
+}
+
+void EditDispatch::updateHistoryActions()
+{
+    if (!m_undo || !m_document)
+        return;
+    const QUndoStack *history = m_document->history();
+    const auto box = focusedTextBox();
+    m_undo->setText(historyCaption(QStringLiteral("&Cofnij"), history->undoText()));
+    m_redo->setText(historyCaption(QStringLiteral("P&onów"), history->redoText()));
+    m_undo->setToolTip(plainCaption(QStringLiteral("Cofnij"), history->undoText()));
+    m_redo->setToolTip(plainCaption(QStringLiteral("Ponów"), history->redoText()));
+    m_undo->setEnabled(history->canUndo() || (box && box->canUndo()));
+    m_redo->setEnabled(history->canRedo() || (box && box->canRedo()));
 }
 
 } // namespace werdana

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 
@@ -32,6 +33,15 @@ struct EditCommandState
     bool move = false; // "Przesuń w górę" / "Przesuń w dół"
 
     bool operator==(const EditCommandState &) const = default;
+};
+
+// The focused text box's own typing history.
+struct TextBoxHistory
+{
+    std::function<bool()> canUndo;
+    std::function<bool()> canRedo;
+    std::function<void()> undo;
+    std::function<void()> redo;
 };
 
 // The add/edit/delete dispatch of the main window. Each of the four controls
@@ -77,13 +87,30 @@ public:
     // they are triggered. Any of them may be null.
     void bindActions(QAction *add, QAction *edit, QAction *remove, QAction *moveUp, QAction *moveDown);
 
+    // "Cofnij" and "Ponów": while a text box with typing to undo (or redo)
+    // has the focus, its own history comes first, as in any editor; else the
+    // group's. Captions name the group's step ("Cofnij: zaznaczenie
+    // wyrażenia"). Needs the document given at construction.
+    void bindHistoryActions(QAction *undo, QAction *redo);
+    void undo();
+    void redo();
+    // How to find the focused text box (the window's focus tracker sets it).
+    void setTextBoxLookup(std::function<std::optional<TextBoxHistory>()> lookup);
+    // After the focus moved: the enabled states may follow a text box.
+    void updateHistoryActions();
+
 signals:
     void stateChanged(const werdana::EditCommandState &state);
 
 private:
     void update();
     static void run(const std::function<void()> &entry);
+    std::optional<TextBoxHistory> focusedTextBox() const;
 
+    GroupDocument *m_document = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    std::function<std::optional<TextBoxHistory>()> m_textBox;
     std::array<EditTable, 4> m_tables;
     std::function<void(int)> m_move;
     EditControl m_focused = EditControl::None;

@@ -1,0 +1,79 @@
+#include "MainWindowTestSupport.h"
+#include "WidgetTestApp.h"
+#include "group_fixture.h"
+
+#include "group/GroupDocument.h"
+#include "group/GroupOperations.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/grading/ExpressionListView.h"
+#include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/grading/SchemeTreeView.h"
+#include "mainwindow/grading/models/ExpressionListModel.h"
+#include "mainwindow/grading/models/GradingIcons.h"
+#include "mainwindow/grading/models/SchemeTreeModel.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace werdana;
+using namespace group_fixture;
+
+TEST(UndoRedoWindow, ATickUndoneWithCtrlZLeavesTheViewAndTypingComesFirst)
+{
+    MainWindowEnv e;
+    MessageRecorder messages;
+    MainWindow window;
+    window.resize(1100, 760);
+    ShowActive(window);
+    GroupDocument &doc = window.document();
+    doc.adopt(richGroup(), QString());
+    TUczen *zosia = doc.group()->students[0].get();
+    TOcenaElementSch *reading = doc.currentAssessment()->elements[0]->children[0].get();
+    doc.setCurrentStudent(zosia);
+    window.tabs()->setCurrentIndex(MainWindow::TabOceny);
+    GradingTab &tab = window.gradingTab();
+    tab.schemeTree()->setCurrentIndex(tab.schemeModel()->indexOf(reading));
+    QApplication::processEvents();
+    ASSERT_EQ(doc.currentElement(), reading);
+    QAction *undo = window.actions().Cofnij;
+    QAction *redo = window.actions().Ponow;
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Cofnij"));
+
+    ExpressionListView *list = tab.expressionList();
+    const QModelIndex sentence = tab.expressionModel()->index(0);
+    const auto image = [&] { return tab.schemeModel()->indexOf(reading).data(SchemeTreeModel::ImageRole).toInt(); };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(sentence).topLeft() + QPoint(8, 8));
+    ASSERT_EQ(image(), ImageTicked);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Cofnij: zaznaczenie wyrażenia"));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(FindAssignment(*reading, *zosia), nullptr) << "the tick made the assignment";
+    EXPECT_EQ(image(), ImageNotTicked);
+    EXPECT_EQ(sentence.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(doc.modified()) << "back where the group was opened";
+    EXPECT_EQ(redo->text(), QStringLiteral("P&onów: zaznaczenie wyrażenia"));
+
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(image(), ImageTicked);
+    EXPECT_EQ(sentence.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    // In a text box "Cofnij" takes back the typing first, then the group's step.
+    QPlainTextEdit *box = tab.requirementsEdit();
+    ASSERT_FALSE(box->isReadOnly());
+    const QString typed = box->toPlainText();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("x"));
+    undo->trigger();
+    EXPECT_EQ(box->toPlainText(), typed);
+    EXPECT_EQ(image(), ImageTicked);
+    undo->trigger();
+    EXPECT_EQ(image(), ImageNotTicked);
+}
