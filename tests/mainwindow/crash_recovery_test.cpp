@@ -102,12 +102,15 @@ TEST(CrashRecoveryChild, Start)
         Cfg().autoUpdate = false;
         auto *poll = new QTimer(&window);
         if (mode == "zmiany") {
-            QTimer::singleShot(0, &window, [&window] { makeThreeChanges(window.document()); });
-            // Ready once the copy is on disk.
-            QObject::connect(poll, &QTimer::timeout, &window, [] {
+            // The changes once the class is open; ready once the copy is on disk.
+            QObject::connect(poll, &QTimer::timeout, &window, [&window, changed = false]() mutable {
+                if (!changed && window.document().isOpen()) {
+                    makeThreeChanges(window.document());
+                    changed = true;
+                }
                 const QStringList copies =
                     QDir(RecoveryStore::DefaultFolder()).entryList({QStringLiteral("*.wdr")}, QDir::Files);
-                if (!copies.isEmpty())
+                if (changed && !copies.isEmpty())
                     say(QStringLiteral("gotowe"));
             });
         } else {
