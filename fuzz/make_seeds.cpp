@@ -9,6 +9,7 @@
 #include "core/Xml.h"
 #include "group/Group.h"
 #include "group/GroupOperations.h"
+#include "group/RecoveryFile.h"
 #include "interchange/SouExport.h"
 #include "schemes/Scheme.h"
 
@@ -50,6 +51,20 @@ void groupSeeds()
     extras.legacyDates[1] = {"2009-01-01", "2009-01-02", "", "a", "b", "c"};
     for (int version : {1, 2, 3, 4, 5, 6, 7})
         put("group", QStringLiteral("rich_v%1.wdn").arg(version), WriteOldGroup(*rich, version, extras));
+}
+
+void recoverySeeds()
+{
+    RecoveryHead head;
+    head.groupPath = QStringLiteral("/home/ania/Dokumenty/Klasa 2b.wdn");
+    head.groupModifiedMs = 1'780'000'000'000;
+    head.groupSize = 4096;
+    head.written = QDateTime::fromMSecsSinceEpoch(1'780'000'100'000);
+    put("recovery", QStringLiteral("rich.wdr"), EncodeRecoveryFile(head, SaveGroupToBytes(*group_fixture::richGroup())));
+    head.groupPath.clear();
+    head.groupModifiedMs = -1;
+    head.groupSize = -1;
+    put("recovery", QStringLiteral("new_group.wdr"), EncodeRecoveryFile(head, SaveGroupToBytes(*NewGroup())));
 }
 
 void schemeSeeds()
@@ -121,6 +136,7 @@ int main(int argc, char **argv)
     }
     g_root = QDir(QString::fromLocal8Bit(argv[1]));
     groupSeeds();
+    recoverySeeds();
     schemeSeeds();
     uczSeeds();
     templateSeeds();
