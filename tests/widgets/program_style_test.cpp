@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -36,6 +37,20 @@ bool imagePluginLoaded()
 
 TEST(ProgramStyle, ANewWindowWithBarsLoadsNoImagePlugin)
 {
+    if (imagePluginLoaded() && !qEnvironmentVariableIsSet("WERDANA_FRESH_TEST_PROCESS")) {
+        // An earlier test of this run loaded them (a file dialog does): the
+        // window is tried in a process of its own.
+        QProcess fresh;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WERDANA_FRESH_TEST_PROCESS"), QStringLiteral("1"));
+        fresh.setProcessEnvironment(env);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=ProgramStyle.ANewWindowWithBarsLoadsNoImagePlugin")});
+        ASSERT_TRUE(fresh.waitForFinished(60000));
+        EXPECT_EQ(fresh.exitCode(), 0) << fresh.readAll().toStdString();
+        return;
+    }
     PrepareWindowProgram(WidgetTestApp());
     ASSERT_NE(dynamic_cast<ProgramStyle *>(QApplication::style()), nullptr);
 
