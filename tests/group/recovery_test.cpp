@@ -268,9 +268,8 @@ TEST(RecoveryCrash, AKilledProcessLeavesACopyWithEveryChange)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WERDANA_RECOVERY_CHILD"), groupPath);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath().isEmpty() ? QStringLiteral("/proc/self/exe")
-                                                                  : QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=RecoveryCrashChild.*")});
+    needApplication();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RecoveryCrashChild.*")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray said;
     while (!said.contains("gotowe") && child.waitForReadyRead(20'000))
