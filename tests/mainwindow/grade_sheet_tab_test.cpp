@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,19 @@ TEST_F(GradeSheetTabTest, ClassTypedForOneGroupIsNotStoredIntoTheNext)
     control<QPushButton>("Drukuj")->click();
     EXPECT_EQ(Value(assessment()->values, "arkusz_klasa"), "");
     EXPECT_EQ(control("klasa")->text(), "");
+}
+
+TEST_F(GradeSheetTabTest, TypingForTheStudentOnViewIsOneStepToUndo)
+{
+    doc.setCurrentStudent(student(0));
+    type("nieusprawiedliwionych", "4");
+    tab.hide(); // leaving the tab stores the typing
+    ASSERT_EQ(Value(StudentCertificateData(*student(0), 1)->values, "nieusprawiedliwionych"), "4");
+    ASSERT_TRUE(doc.history()->canUndo());
+    doc.history()->undo();
+    const TUczenWypDok *data = StudentCertificateData(*student(0), 1);
+    EXPECT_EQ(data ? Value(data->values, "nieusprawiedliwionych") : QString(), "");
+    EXPECT_FALSE(doc.modified());
 }
 
 TEST_F(GradeSheetTabTest, SheetShowsTheStudentsValuesAndKeepsTypingForTheRightStudent)

@@ -16,8 +16,9 @@ bool CommitGradeSheetEdits(GroupDocument &document, TUczen *student, TOcena *ass
     SetValue(data->values, "opuszczone_ogolem", ToWin1250(edits.opuszczoneOgolem));
     SetValue(data->values, "nieusprawiedliwionych", ToWin1250(edits.nieusprawiedliwionych));
     SetValue(assessment->values, "arkusz_klasa", ToWin1250(edits.klasa));
+    // Marks the group modified, as an undoable step when the student is the
+    // one on view.
     document.certificateValuesEdited(student, assessment);
-    document.setModified();
     return true;
 }
 
