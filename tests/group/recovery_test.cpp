@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,19 @@ TEST(RecoveryCopy, FollowsTheModifiedStateAndLocksItsCopy)
     ASSERT_TRUE(g.document.save());
     copy.flush();
     EXPECT_FALSE(QFile::exists(path)) << "saving removes the copy";
+
+    // Undoing back to what was saved is clean too; redoing needs a copy again.
+    TWerdana &group = *g.document.group();
+    g.document.setTicks(group.assessments.back()->elements.front().get(), group.students.front().get(), {true});
+    copy.flush();
+    EXPECT_TRUE(QFile::exists(path));
+    g.document.history()->undo();
+    copy.flush();
+    EXPECT_FALSE(QFile::exists(path)) << "undone to the saved state";
+    g.document.history()->redo();
+    copy.flush();
+    EXPECT_TRUE(QFile::exists(path)) << "redone";
+    ASSERT_TRUE(g.document.save());
 
     g.document.groupDataEdited();
     copy.flush();
