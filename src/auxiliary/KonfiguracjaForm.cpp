@@ -200,10 +200,11 @@ void TKonfiguracjaForm::copyAnnotationToAssessment()
     if (!group || !assessment)
         return;
     m_annotation->apply(Cfg());
-    for (const auto &student : group->students) {
+    for (const auto &student : group->students)
         SetAnnotationDefaults(StudentCertificateData(*student, assessment->Numer, true)->values);
-        m_document->certificateValuesEdited(student.get(), assessment);
-    }
+    // One notice for the whole class: told student by student, the document
+    // would take the shown student's part for a step of its own to undo.
+    m_document->certificateValuesEdited(nullptr, nullptr);
 }
 
 void TKonfiguracjaForm::toggleLetters()

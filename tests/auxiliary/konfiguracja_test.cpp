@@ -17,6 +17,8 @@
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
 
+#include <QUndoStack>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -314,7 +316,9 @@ TEST_F(KonfiguracjaTest, CopyCommandsNeedAGroupAndChangeItAtOnce)
     auto student = AddStudent(group);
     TUczen *ewa = student.get();
     group.students.push_back(std::move(student));
+    group.students.insert(group.students.begin(), AddStudent(group));
     document.setCurrentAssessment(group.assessments[1].get());
+    document.setCurrentStudent(ewa);
     ASSERT_FALSE(document.modified());
 
     TKonfiguracjaForm dialog(&document, nullptr, folder());
@@ -340,6 +344,7 @@ TEST_F(KonfiguracjaTest, CopyCommandsNeedAGroupAndChangeItAtOnce)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(GetValue(data->values, "adnotacja_1"), "realizowa\xB3" "a program");
     EXPECT_EQ(Cfg().adnotacja1, QStringLiteral("realizowała program"));
+    EXPECT_FALSE(document.history()->canUndo()) << "the shown student's part is no step of its own";
 
     // Not undone by Cancel.
     dialog.cancelButton()->click();
