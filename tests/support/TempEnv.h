@@ -50,13 +50,13 @@ public:
     QString file(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
 private:
-    static constexpr std::array<const char *, 4> Names = {
-        "WERDANA_SETTINGS_ROOT", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"};
+    static constexpr std::array<const char *, 5> Names = {
+        "WERDANA_SETTINGS_ROOT", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "HOME"};
 
     // The variables' values (none: unset), in the order of Names.
     struct Variables
     {
-        std::array<std::optional<QByteArray>, 4> values;
+        std::array<std::optional<QByteArray>, Names.size()> values;
 
         void apply() const
         {
@@ -83,7 +83,7 @@ private:
     {
         const QByteArray r = root.toLocal8Bit();
         QDir().mkpath(root + QStringLiteral("/home"));
-        return Variables{{r + "/settings", r + "/config", r + "/data", r + "/home"}};
+        return Variables{{r + "/settings", r + "/config", r + "/data", r + "/state", r + "/home"}};
     }
 
     // The folders between tests, removed when the program ends.
