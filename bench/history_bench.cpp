@@ -1,0 +1,157 @@
+// The group's undo history with the example class grown to 40 children: a
+// tick undone and redone with the "&Oceny" tab painted after each, and the
+// heap a full history of typical changes holds.
+
+#include "BenchMain.h"
+#include "MemoryCounter.h"
+
+#include "core/Heap.h"
+#include "group/GroupDocument.h"
+#include "group/GroupOperations.h"
+#include "mainwindow/grading/GradingTab.h"
+#include "mainwindow/grading/models/ExpressionListModel.h"
+#include "mainwindow/models/EditDispatch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+
+using namespace werdana;
+
+namespace {
+
+QString ExampleClassPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples/Przykładowa klasa 2b.wdn"));
+}
+
+TOcenaElementSch *Richest(TList<TOcenaElementSch> &elements, TOcenaElementSch *best = nullptr)
+{
+    for (auto &element : elements) {
+        if (!best || element->expressions.size() > best->expressions.size())
+            best = element.get();
+        best = Richest(element->children, best);
+    }
+    return best;
+}
+
+// The extra children copy the data and ticks of the first ones.
+void GrowClass(TWerdana &group, std::size_t size)
+{
+    const std::size_t original = group.students.size();
+    for (std::size_t i = original; i < size; ++i) {
+        const TUczen &source = *group.students[i % original];
+        std::unique_ptr<TUczen> copy = AddStudent(group);
+        copy->personal = source.personal;
+        copy->sex = source.sex;
+        for (const auto &form : source.nameForms)
+            copy->nameForms.push_back(std::make_unique<TSerialString>(form->Tekst));
+        const std::int32_t from = source.Numer;
+        const std::int32_t to = copy->Numer;
+        group.students.push_back(std::move(copy));
+        for (auto &assessment : group.assessments) {
+            std::vector<TList<TOcenaElementSch> *> pending{&assessment->elements};
+            while (!pending.empty()) {
+                TList<TOcenaElementSch> *list = pending.back();
+                pending.pop_back();
+                for (auto &element : *list) {
+                    if (const TPrzypisanieOcen *a = FindAssignment(*element, from)) {
+                        auto made = std::make_unique<TPrzypisanieOcen>(*a);
+                        made->student = to;
+                        element->assignments.push_back(std::move(made));
+                    }
+                    pending.push_back(&element->children);
+                }
+            }
+        }
+    }
+}
+
+bool OpenClassOf40(GroupDocument &doc, benchmark::State &state)
+{
+    if (!doc.load(ExampleClassPath()) || !doc.currentAssessment() || doc.group()->students.empty()) {
+        state.SkipWithError("the example class is missing (build the default target first)");
+        return false;
+    }
+    GrowClass(*doc.group(), 40);
+    doc.setModified(false);
+    doc.setCurrentStudent(doc.group()->students.front().get());
+    doc.setCurrentElement(Richest(doc.currentAssessment()->elements));
+    return true;
+}
+
+void BM_TickUndoneAndRedonePainted(benchmark::State &state)
+{
+    GroupDocument doc;
+    EditDispatch dispatch(&doc);
+    GradingTab tab(doc, dispatch);
+    tab.resize(1140, 640);
+    if (!OpenClassOf40(doc, state))
+        return;
+    tab.show();
+    ExpressionListModel &list = *tab.expressionModel();
+    const QModelIndex first = list.index(0);
+    const bool ticked = first.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    list.setData(first, int(ticked ? Qt::Unchecked : Qt::Checked), Qt::CheckStateRole);
+    QCoreApplication::processEvents();
+    QUndoStack &history = *doc.history();
+    for (auto _ : state) {
+        if (history.canUndo())
+            history.undo();
+        else
+            history.redo();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(tab.grab());
+    }
+}
+
+// 200 steps as a teacher makes them: ticks and unticks across the class,
+// and every tenth step the fields of a child filled from the ticks.
+void BM_HeapOfAFullHistory(benchmark::State &state)
+{
+    long long held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GroupDocument doc;
+        if (!OpenClassOf40(doc, state))
+            return;
+        TOcena *assessment = doc.currentAssessment();
+        TOcenaElementSch *element = doc.currentElement();
+        const auto &students = doc.group()->students;
+        state.ResumeTiming();
+        {
+            memcount::Measure measure;
+            for (int step = 0; step < 200; ++step) {
+                TUczen *student = students[std::size_t(step) % students.size()].get();
+                if (step % 10 == 9) {
+                    doc.fillCertificateFields(student, assessment, true);
+                    continue;
+                }
+                std::vector<bool> ticks(element->expressions.size());
+                for (std::size_t i = 0; i < ticks.size(); ++i)
+                    ticks[i] = (i + std::size_t(step)) % 3 == 0;
+                doc.setTicks(element, student, ticks);
+            }
+            held = memcount::current.load();
+        }
+        benchmark::DoNotOptimize(doc.history()->count());
+    }
+    state.counters["steps"] = 200;
+    state.counters["held_KiB"] = double(held) / 1024.0;
+}
+
+} // namespace
+
+BENCHMARK(BM_TickUndoneAndRedonePainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeapOfAFullHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    ConfigureHeap();
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    return RunBenchmarks(argc, argv);
+}
