@@ -14,6 +14,7 @@
 #include "mainwindow/grading/models/SchemeTreeModel.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -52,6 +53,16 @@ TEST(UndoRedoWindow, ATickUndoneWithCtrlZLeavesTheViewAndTypingComesFirst)
     ASSERT_EQ(image(), ImageTicked);
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QStringLiteral("&Cofnij: zaznaczenie wyrażenia"));
+    // Pictures for a person to look at, when WERDANA_SHOT_DIR names a folder.
+    if (const QString folder = qEnvironmentVariable("WERDANA_SHOT_DIR"); !folder.isEmpty()) {
+        window.grab().save(folder + QStringLiteral("/cofnij_pasek.png"));
+        if (auto *menu = window.findChild<QMenu *>(QStringLiteral("MenuEdycja"))) {
+            menu->popup(window.mapToGlobal(QPoint(40, 20)));
+            QApplication::processEvents();
+            menu->grab().save(folder + QStringLiteral("/cofnij_menu.png"));
+            menu->hide();
+        }
+    }
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
