@@ -30,6 +30,7 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
     const QString example = ExampleClassPath();
     const QString folder = e.env.file(QStringLiteral("schematy"));
     bool splashShown = false;
+    bool maximised = false;
     QString opened;
 
     // Closing the main window ends the program, even while the splash is
@@ -52,6 +53,7 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
         QTimer::singleShot(0, &window, [&] {
             QTimer::singleShot(0, &window, [&] {
                 opened = window.document().path();
+                maximised = window.isMaximized();
                 Cfg().ostatniKatalogSmt = folder;
                 window.close();
             });
@@ -62,6 +64,7 @@ TEST(ProgramStart, SplashThenTheWindowWithTheFileThenTheSettingsSaved)
     EXPECT_TRUE(ended);
     EXPECT_TRUE(splashShown);
     EXPECT_EQ(opened, example);
+    EXPECT_TRUE(maximised) << "a first start opens maximised";
     Cfg() = ConfigVariables();
     LoadAll();
     EXPECT_EQ(Cfg().ostatniKatalogSmt, folder);
