@@ -3,6 +3,7 @@
 // heap a full history of typical changes holds.
 
 #include "BenchMain.h"
+#include "GrownClass.h"
 #include "MemoryCounter.h"
 
 #include "core/Heap.h"
@@ -38,38 +39,7 @@ TOcenaElementSch *Richest(TList<TOcenaElementSch> &elements, TOcenaElementSch *b
     return best;
 }
 
-// The extra children copy the data and ticks of the first ones.
-void GrowClass(TWerdana &group, std::size_t size)
-{
-    const std::size_t original = group.students.size();
-    for (std::size_t i = original; i < size; ++i) {
-        const TUczen &source = *group.students[i % original];
-        std::unique_ptr<TUczen> copy = AddStudent(group);
-        copy->personal = source.personal;
-        copy->sex = source.sex;
-        for (const auto &form : source.nameForms)
-            copy->nameForms.push_back(std::make_unique<TSerialString>(form->Tekst));
-        const std::int32_t from = source.Numer;
-        const std::int32_t to = copy->Numer;
-        group.students.push_back(std::move(copy));
-        for (auto &assessment : group.assessments) {
-            std::vector<TList<TOcenaElementSch> *> pending{&assessment->elements};
-            while (!pending.empty()) {
-                TList<TOcenaElementSch> *list = pending.back();
-                pending.pop_back();
-                for (auto &element : *list) {
-                    if (const TPrzypisanieOcen *a = FindAssignment(*element, from)) {
-                        auto made = std::make_unique<TPrzypisanieOcen>(*a);
-                        made->student = to;
-                        element->assignments.push_back(std::move(made));
-                    }
-                    pending.push_back(&element->children);
-                }
-            }
-        }
-    }
-}
-
+// The example class grown to 40 children.
 bool OpenClassOf40(GroupDocument &doc, benchmark::State &state)
 {
     if (!doc.load(ExampleClassPath()) || !doc.currentAssessment() || doc.group()->students.empty()) {

@@ -4,6 +4,7 @@
 // the copies back at start.
 
 #include "BenchMain.h"
+#include "GrownClass.h"
 
 #include "core/Heap.h"
 #include "core/Support.h"
@@ -33,33 +34,7 @@ bool OpenFullClass(GroupDocument &doc, benchmark::State &state)
         return false;
     }
     TWerdana &group = *doc.group();
-    const std::size_t original = group.students.size();
-    for (std::size_t i = original; i < 40; ++i) {
-        const TUczen &source = *group.students[i % original];
-        std::unique_ptr<TUczen> copy = AddStudent(group);
-        copy->personal = source.personal;
-        copy->sex = source.sex;
-        for (const auto &form : source.nameForms)
-            copy->nameForms.push_back(std::make_unique<TSerialString>(form->Tekst));
-        const std::int32_t from = source.Numer;
-        const std::int32_t to = copy->Numer;
-        group.students.push_back(std::move(copy));
-        for (auto &assessment : group.assessments) {
-            std::vector<TList<TOcenaElementSch> *> pending{&assessment->elements};
-            while (!pending.empty()) {
-                TList<TOcenaElementSch> *list = pending.back();
-                pending.pop_back();
-                for (auto &element : *list) {
-                    if (const TPrzypisanieOcen *a = FindAssignment(*element, from)) {
-                        auto made = std::make_unique<TPrzypisanieOcen>(*a);
-                        made->student = to;
-                        element->assignments.push_back(std::move(made));
-                    }
-                    pending.push_back(&element->children);
-                }
-            }
-        }
-    }
+    GrowClass(group, 40);
     for (auto &student : group.students)
         for (auto &assessment : group.assessments)
             doc.fillCertificateFields(student.get(), assessment.get(), true);
