@@ -346,17 +346,8 @@ TEST_F(PrintingTest, QueueThatRefusesJobsFailsThePrint)
     if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
     InitSupport();
-    const auto cups = [&](const char *command) {
-        QProcess p;
-        p.start(QString::fromLatin1(command), {queue.name()});
-        return p.waitForFinished(30000) && p.exitCode() == 0;
-    };
-    ASSERT_TRUE(cups("cupsreject"));
-    struct Accept
-    {
-        std::function<bool(const char *)> cups;
-        ~Accept() { cups("cupsaccept"); }
-    } accept{cups};
+    RefusingJobs refusing(queue);
+    ASSERT_TRUE(refusing.refusing());
     const QString refused = QStringLiteral("Drukarka nie przyjęła wydruku.");
     const QString logged = QStringLiteral("certificate printing: CUPS queue %1 is not accepting jobs").arg(queue.name());
     const auto logText = [] { return QString::fromStdString(ReadWholeFile(LogFileName())); };
@@ -410,7 +401,7 @@ TEST_F(PrintingTest, QueueThatRefusesJobsFailsThePrint)
         EXPECT_TRUE(logText().contains(logged)) << logText().toStdString();
     }
 
-    ASSERT_TRUE(cups("cupsaccept"));
+    ASSERT_TRUE(refusing.takeJobsAgain());
     MessageRecorder messages;
     action("Drukuj")->trigger();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join('|').toStdString();

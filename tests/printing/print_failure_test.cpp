@@ -98,17 +98,8 @@ TEST(PrintFailure, QueueThatRefusesJobsIsAFailure)
     CupsPdfQueue queue(QStringLiteral("WerdanaRefusingQueue"));
     if (!queue.ready())
         GTEST_SKIP() << queue.skipReason().toStdString();
-    const auto cups = [&](const char *command) {
-        QProcess p;
-        p.start(QString::fromLatin1(command), {queue.name()});
-        return p.waitForFinished(30000) && p.exitCode() == 0;
-    };
-    ASSERT_TRUE(cups("cupsreject"));
-    struct Accept
-    {
-        std::function<bool(const char *)> cups;
-        ~Accept() { cups("cupsaccept"); }
-    } accept{cups};
+    RefusingJobs refusing(queue);
+    ASSERT_TRUE(refusing.refusing());
 
     PrinterOutput printer;
     TRvSystem system;
@@ -129,7 +120,7 @@ TEST(PrintFailure, QueueThatRefusesJobsIsAFailure)
     EXPECT_EQ(messages.shown[0].text, "Nie można wydrukować raportu.\nDrukarka nie przyjęła wydruku.");
 
     // Taking jobs again, the same job prints.
-    ASSERT_TRUE(cups("cupsaccept"));
+    ASSERT_TRUE(refusing.takeJobsAgain());
     EXPECT_TRUE(system.execute([](ReportDocument &document, const std::function<bool(int)> &) {
         OnePage(document);
         return true;

@@ -187,3 +187,37 @@ private:
     QString m_outputFolder;
     QString m_skipReason;
 };
+
+// While it lives, the queue refuses every job (cupsreject), as a printer
+// switched off by an administrator does; it takes jobs again when it ends.
+class RefusingJobs
+{
+public:
+    explicit RefusingJobs(const CupsPdfQueue &queue) : m_name(queue.name()) { m_refusing = run("cupsreject"); }
+    ~RefusingJobs()
+    {
+        if (m_refusing)
+            run("cupsaccept");
+    }
+    RefusingJobs(const RefusingJobs &) = delete;
+    RefusingJobs &operator=(const RefusingJobs &) = delete;
+
+    bool refusing() const { return m_refusing; }
+    // Takes jobs again before the end; true when CUPS agreed.
+    bool takeJobsAgain()
+    {
+        m_refusing = !run("cupsaccept");
+        return !m_refusing;
+    }
+
+private:
+    bool run(const char *command) const
+    {
+        QProcess p;
+        p.start(QString::fromLatin1(command), {m_name});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    QString m_name;
+    bool m_refusing = false;
+};
