@@ -2,6 +2,7 @@
 
 #include "core/Win1250.h"
 #include "group/GroupDocument.h"
+#include "group/GroupOperations.h"
 
 #include <algorithm>
 #include <functional>
@@ -117,6 +118,52 @@ void RestoreCertificate(TUczen &student, TOcena &assessment, const CertificateSn
     assessment.values = copyValues(snapshot.classValues);
 }
 
+StudentData TakeStudentData(const TUczen &student)
+{
+    StudentData data;
+    data.personal = student.personal;
+    data.sex = student.sex;
+    data.voivodeship = student.voivodeship;
+    data.annotation = student.annotation;
+    for (const auto &form : student.nameForms)
+        data.nameForms.push_back(form->Tekst);
+    return data;
+}
+
+void PutStudentData(TUczen &student, const StudentData &data)
+{
+    student.personal = data.personal;
+    student.sex = data.sex;
+    student.voivodeship = data.voivodeship;
+    student.annotation = data.annotation;
+    student.nameForms.clear();
+    for (const std::string &form : data.nameForms)
+        student.nameForms.push_back(std::make_unique<TSerialString>(form));
+}
+
+GroupData TakeGroupData(const TWerdana &group)
+{
+    return {group.name, group.assessor};
+}
+
+void PutGroupData(TWerdana &group, const GroupData &data)
+{
+    group.name = data.name;
+    group.assessor = data.assessor;
+}
+
+AssessmentData TakeAssessmentData(const TOcena &assessment)
+{
+    return {assessment.name, assessment.stage, assessment.stageName};
+}
+
+void PutAssessmentData(TOcena &assessment, const AssessmentData &data)
+{
+    assessment.name = data.name;
+    assessment.stage = data.stage;
+    assessment.stageName = data.stageName;
+}
+
 QString StudentCaption(const TUczen &student)
 {
     return FromWin1250(student.pd(PdNazwisko) + ' ' + student.pd(PdImie)).trimmed();
@@ -177,6 +224,59 @@ void CertificateCommand::apply(bool forward)
 {
     RestoreCertificate(*m_student, *m_assessment, forward ? m_after : m_before);
     m_document.certificateRestored(m_student, m_assessment);
+}
+
+MoveElementCommand::MoveElementCommand(
+    GroupDocument &document, TOcena *assessment, TOcenaElementSch *element, Place before, Place after)
+    : GroupCommand(document, QStringLiteral("przeniesienie elementu schematu %1").arg(FromWin1250(element->name)), true),
+      m_assessment(assessment), m_element(element), m_before(before), m_after(after)
+{
+}
+
+void MoveElementCommand::apply(bool forward)
+{
+    const Place &from = forward ? m_before : m_after;
+    const Place &to = forward ? m_after : m_before;
+    auto &source = *from.list;
+    const auto found
+        = std::find_if(source.begin(), source.end(), [this](const auto &e) { return e.get() == m_element; });
+    if (found == source.end())
+        return;
+    std::unique_ptr<TOcenaElementSch> moved = std::move(*found);
+    source.erase(found);
+    moved->Numer = to.numer;
+    auto &target = *to.list;
+    const std::size_t at = std::min(std::size_t(std::max(to.index, 0)), target.size());
+    target.insert(target.begin() + std::ptrdiff_t(at), std::move(moved));
+    emit m_document.elementsReset(m_assessment);
+}
+
+RemoveExpressionCommand::RemoveExpressionCommand(GroupDocument &document, TOcenaElementSch *element, int index)
+    : GroupCommand(document,
+          QStringLiteral("usunięcie wyrażenia oceniającego %1")
+              .arg(FromWin1250(element->expressions[std::size_t(index)]->text)),
+          false),
+      m_element(element), m_index(index), m_expression(*element->expressions[std::size_t(index)])
+{
+}
+
+void RemoveExpressionCommand::apply(bool forward)
+{
+    auto &assignments = m_element->assignments;
+    if (forward) {
+        m_ticks.clear();
+        for (const auto &assignment : assignments)
+            m_ticks.push_back(assignment->ticks);
+        RemoveExpression(*m_element, m_index);
+    } else {
+        auto &list = m_element->expressions;
+        const std::size_t at = std::min(std::size_t(m_index), list.size());
+        list.insert(list.begin() + std::ptrdiff_t(at), std::make_unique<TWyrazenieOcen>(m_expression));
+        for (std::size_t i = 0; i < assignments.size() && i < m_ticks.size(); ++i)
+            assignments[i]->ticks = m_ticks[i];
+    }
+    emit m_document.expressionsChanged(m_element);
+    emit m_document.ticksChanged(m_element, nullptr);
 }
 
 RemoveStudentCommand::RemoveStudentCommand(GroupDocument &document, TUczen *student)

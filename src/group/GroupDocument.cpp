@@ -24,6 +24,13 @@ QString errorClassName(const std::exception &error)
     return QStringLiteral("Exception");
 }
 
+template <class T>
+int IndexOfPointer(const TList<T> &list, const T *item)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [item](const auto &e) { return e.get() == item; });
+    return found == list.end() ? -1 : int(found - list.begin());
+}
+
 } // namespace
 
 GroupDocument::GroupDocument(QObject *parent) : QObject(parent), m_history(new QUndoStack(this))
@@ -242,6 +249,21 @@ void GroupDocument::setCurrentElement(TOcenaElementSch *element)
 
 // --- Group data ----------------------------------------------------------------
 
+void GroupDocument::groupDataEdited(const GroupData &before)
+{
+    if (!m_group)
+        return;
+    GroupData after = TakeGroupData(*m_group);
+    if (after == before)
+        return;
+    push(new ReplaceCommand<GroupData>(*this, QStringLiteral("zmiana danych grupy"), before, std::move(after),
+        [this](const GroupData &data) {
+            PutGroupData(*m_group, data);
+            emit groupDataChanged();
+        }));
+    emit groupDataChanged();
+}
+
 void GroupDocument::groupDataEdited()
 {
     changed();
@@ -256,9 +278,38 @@ TUczen *GroupDocument::addStudent(std::unique_ptr<TUczen> student)
         return nullptr;
     TUczen *added = student.get();
     m_group->students.push_back(std::move(student));
-    changed();
+    push(new ListEntryCommand<TUczen>(*this, QStringLiteral("dodanie ucznia %1").arg(StudentCaption(*added)),
+        m_group->students, added, true, studentHooks()));
     emit studentAdded(added);
     return added;
+}
+
+ListEntryCommand<TUczen>::Hooks GroupDocument::studentHooks()
+{
+    return {
+        [this](TUczen &student) { emit studentAdded(&student); },
+        [this](TUczen &student) {
+            emit studentAboutToBeRemoved(&student);
+            if (m_currentStudent == &student)
+                setCurrentStudent(nullptr);
+        },
+        [this] { emit studentRemoved(); },
+    };
+}
+
+void GroupDocument::studentEdited(TUczen *student, const StudentData &before)
+{
+    if (!m_group || !student)
+        return;
+    StudentData after = TakeStudentData(*student);
+    if (after == before)
+        return;
+    push(new ReplaceCommand<StudentData>(*this, QStringLiteral("zmiana danych ucznia %1").arg(StudentCaption(*student)),
+        before, std::move(after), [this, student](const StudentData &data) {
+            PutStudentData(*student, data);
+            emit studentChanged(student);
+        }));
+    emit studentChanged(student);
 }
 
 void GroupDocument::studentEdited(TUczen *student)
@@ -289,10 +340,50 @@ TOcena *GroupDocument::addAssessment(std::unique_ptr<TSchematOceniania> scheme, 
 {
     if (!m_group)
         return nullptr;
+    const std::string schemeBefore = m_group->schemeFileName;
     TOcena *added = AddAssessment(*m_group, std::move(scheme), schemeFileName, name, stage, stageName);
-    changed();
+    push(new ListEntryCommand<TOcena>(*this, QStringLiteral("dodanie oceny %1").arg(added->displayName()),
+        m_group->assessments, added, true, assessmentHooks(schemeBefore, m_group->schemeFileName)));
     emit assessmentAdded(added);
     return added;
+}
+
+ListEntryCommand<TOcena>::Hooks GroupDocument::assessmentHooks(
+    const std::string &schemeBefore, const std::string &schemeAfter)
+{
+    return {
+        [this, schemeAfter](TOcena &assessment) {
+            m_group->schemeFileName = schemeAfter;
+            emit assessmentAdded(&assessment);
+            if (!m_currentAssessment)
+                setCurrentAssessment(&assessment);
+        },
+        [this](TOcena &assessment) {
+            emit assessmentAboutToBeRemoved(&assessment);
+            if (m_currentAssessment == &assessment)
+                setCurrentAssessment(nullptr);
+        },
+        [this, schemeBefore] {
+            m_group->schemeFileName = schemeBefore;
+            emit assessmentRemoved();
+        },
+    };
+}
+
+void GroupDocument::assessmentEdited(TOcena *assessment, const AssessmentData &before)
+{
+    if (!m_group || !assessment)
+        return;
+    AssessmentData after = TakeAssessmentData(*assessment);
+    if (after == before)
+        return;
+    push(new ReplaceCommand<AssessmentData>(*this,
+        QStringLiteral("zmiana danych oceny %1").arg(assessment->displayName()), before, std::move(after),
+        [this, assessment](const AssessmentData &data) {
+            PutAssessmentData(*assessment, data);
+            emit assessmentChanged(assessment);
+        }));
+    emit assessmentChanged(assessment);
 }
 
 void GroupDocument::assessmentEdited(TOcena *assessment)
@@ -311,14 +402,11 @@ void GroupDocument::assessmentAppended(TOcena *assessment)
 
 void GroupDocument::removeAssessment(TOcena *assessment)
 {
-    if (!m_group || !assessment)
+    if (!m_group || !assessment || IndexOfPointer(m_group->assessments, assessment) < 0)
         return;
-    emit assessmentAboutToBeRemoved(assessment);
-    if (m_currentAssessment == assessment)
-        setCurrentAssessment(nullptr);
-    RemoveAssessment(*m_group, assessment);
-    changed();
-    emit assessmentRemoved();
+    const std::string scheme = m_group->schemeFileName;
+    push(new ListEntryCommand<TOcena>(*this, QStringLiteral("usunięcie oceny %1").arg(assessment->displayName()),
+        m_group->assessments, assessment, false, assessmentHooks(scheme, scheme)));
 }
 
 // --- Elements ----------------------------------------------------------------------
@@ -330,43 +418,72 @@ TOcenaElementSch *GroupDocument::addElement(TOcena *assessment, TOcenaElementSch
     TOcenaElementSch *added = AddElement(*assessment, parent);
     if (!added)
         return nullptr;
-    changed();
+    push(new ListEntryCommand<TOcenaElementSch>(*this, QStringLiteral("dodanie elementu schematu"),
+        *OwningList(*assessment, added), added, true, elementHooks(assessment)));
     emit elementsReset(assessment);
     return added;
 }
 
+ListEntryCommand<TOcenaElementSch>::Hooks GroupDocument::elementHooks(TOcena *assessment)
+{
+    return {
+        [this, assessment](TOcenaElementSch &) { emit elementsReset(assessment); },
+        [this, assessment](TOcenaElementSch &element) { elementLeaving(assessment, &element); },
+        [this, assessment] { emit elementsReset(assessment); },
+    };
+}
+
+void GroupDocument::elementLeaving(TOcena *assessment, TOcenaElementSch *element)
+{
+    // The current element may lie under the one leaving.
+    for (const TOcenaElementSch *e = m_currentElement; e; e = ParentElement(*assessment, e)) {
+        if (e == element) {
+            setCurrentElement(nullptr);
+            return;
+        }
+    }
+}
+
 void GroupDocument::removeElement(TOcena *assessment, TOcenaElementSch *element)
 {
-    if (!assessment || !element)
+    TList<TOcenaElementSch> *list = assessment && element ? OwningList(*assessment, element) : nullptr;
+    if (!list)
         return;
-    // The current element may lie under the one removed.
-    const bool currentGoes = m_currentElement && [&] {
-        for (const TOcenaElementSch *e = m_currentElement; e; e = ParentElement(*assessment, e))
-            if (e == element)
-                return true;
-        return false;
-    }();
-    if (currentGoes)
-        setCurrentElement(nullptr);
-    RemoveElement(*assessment, element);
-    changed();
-    emit elementsReset(assessment);
+    push(new ListEntryCommand<TOcenaElementSch>(*this,
+        QStringLiteral("usunięcie elementu schematu %1").arg(FromWin1250(element->name)), *list, element, false,
+        elementHooks(assessment)));
 }
+
+namespace {
+
+MoveElementCommand::Place placeOf(TOcena &assessment, TOcenaElementSch *element)
+{
+    TList<TOcenaElementSch> *list = OwningList(assessment, element);
+    return {list, list ? IndexOfPointer(*list, element) : -1, element->Numer};
+}
+
+} // namespace
 
 bool GroupDocument::moveElement(TOcena *assessment, TOcenaElementSch *element, TOcenaElementSch *newParent)
 {
-    if (!assessment || !element || !MoveElement(*assessment, element, newParent))
+    if (!assessment || !element)
         return false;
-    changed();
+    const MoveElementCommand::Place before = placeOf(*assessment, element);
+    if (!MoveElement(*assessment, element, newParent))
+        return false;
+    push(new MoveElementCommand(*this, assessment, element, before, placeOf(*assessment, element)));
     emit elementsReset(assessment);
     return true;
 }
 
 bool GroupDocument::moveElementBy(TOcena *assessment, TOcenaElementSch *element, int delta)
 {
-    if (!assessment || !element || !MoveElementBy(*assessment, element, delta))
+    if (!assessment || !element)
         return false;
-    changed();
+    const MoveElementCommand::Place before = placeOf(*assessment, element);
+    if (!MoveElementBy(*assessment, element, delta))
+        return false;
+    push(new MoveElementCommand(*this, assessment, element, before, placeOf(*assessment, element)));
     emit elementsReset(assessment);
     return true;
 }
@@ -381,16 +498,48 @@ void GroupDocument::renameElement(TOcenaElementSch *element, const std::string &
 {
     if (!element || element->name == name)
         return;
+    push(new ReplaceCommand<std::string>(*this, QStringLiteral("zmiana nazwy elementu schematu"), element->name, name,
+        [this, element](const std::string &value) {
+            element->name = value;
+            emit elementChanged(element);
+        }));
     element->name = name;
-    elementEdited(element);
+    emit elementChanged(element);
 }
+
+namespace {
+
+TList<TWymaganieOczek> copyRequirements(const TList<TWymaganieOczek> &requirements)
+{
+    TList<TWymaganieOczek> copy;
+    for (const auto &requirement : requirements)
+        copy.push_back(std::make_unique<TWymaganieOczek>(*requirement));
+    return copy;
+}
+
+std::string requirementBytes(const TList<TWymaganieOczek> &requirements)
+{
+    TOutputStream stream;
+    WriteList(requirements, stream);
+    return stream.take();
+}
+
+} // namespace
 
 void GroupDocument::setRequirements(TOcena *assessment, TOcenaElementSch *element, const std::vector<std::string> &lines)
 {
     if (!assessment || !element)
         return;
+    TList<TWymaganieOczek> before = copyRequirements(element->requirements);
     SetRequirements(*element, lines, assessment->stage);
-    elementEdited(element);
+    if (requirementBytes(before) == requirementBytes(element->requirements))
+        return;
+    push(new ReplaceCommand<TList<TWymaganieOczek>>(*this, QStringLiteral("zmiana wymagań elementu schematu"),
+        std::move(before), copyRequirements(element->requirements), [this, element](const TList<TWymaganieOczek> &value) {
+            element->requirements = copyRequirements(value);
+            emit elementChanged(element);
+        }));
+    emit elementChanged(element);
 }
 
 void GroupDocument::setElementScale(TOcenaElementSch *element, const TSkalaOcen &scale)
@@ -406,17 +555,28 @@ void GroupDocument::setElementScale(TOcenaElementSch *element, const TSkalaOcen 
 
 void GroupDocument::setSectionLinks(TOcena *assessment, const std::vector<std::string> &sections)
 {
-    if (!assessment)
+    if (!assessment || !m_group)
         return;
-    for (std::size_t i = 0; i < assessment->elements.size(); ++i) {
-        TOcenaElementSch &element = *assessment->elements[i];
-        const std::string section = i < sections.size() ? sections[i] : std::string();
-        if (element.section != section) {
-            element.section = section;
-            emit elementChanged(&element);
+    std::vector<std::string> before;
+    for (const auto &element : assessment->elements)
+        before.push_back(element->section);
+    const auto put = [this, assessment](const std::vector<std::string> &sections) {
+        for (std::size_t i = 0; i < assessment->elements.size(); ++i) {
+            TOcenaElementSch &element = *assessment->elements[i];
+            const std::string section = i < sections.size() ? sections[i] : std::string();
+            if (element.section != section) {
+                element.section = section;
+                emit elementChanged(&element);
+            }
         }
-    }
-    changed();
+    };
+    put(sections);
+    std::vector<std::string> after;
+    for (const auto &element : assessment->elements)
+        after.push_back(element->section);
+    // A step even when nothing changed: the user confirmed the links.
+    push(new ReplaceCommand<std::vector<std::string>>(
+        *this, QStringLiteral("przypisanie sekcji świadectwa"), std::move(before), std::move(after), put));
 }
 
 // --- Expressions ---------------------------------------------------------------------
@@ -425,10 +585,38 @@ TWyrazenieOcen *GroupDocument::addExpression(TOcenaElementSch *element, std::uni
 {
     if (!element || !expression)
         return nullptr;
+    TWyrazenieOcen *added = expression.get();
     element->expressions.push_back(std::move(expression));
-    changed();
+    push(new ListEntryCommand<TWyrazenieOcen>(*this,
+        QStringLiteral("dodanie wyrażenia oceniającego %1").arg(FromWin1250(added->text)), element->expressions, added,
+        true, expressionHooks(element)));
     emit expressionsChanged(element);
-    return element->expressions.back().get();
+    return added;
+}
+
+ListEntryCommand<TWyrazenieOcen>::Hooks GroupDocument::expressionHooks(TOcenaElementSch *element)
+{
+    return {
+        [this, element](TWyrazenieOcen &) { emit expressionsChanged(element); },
+        nullptr,
+        [this, element] { emit expressionsChanged(element); },
+    };
+}
+
+bool GroupDocument::editExpression(TOcenaElementSch *element, int index, const TWyrazenieOcen &edited)
+{
+    if (!m_group || !element || index < 0 || std::size_t(index) >= element->expressions.size())
+        return false;
+    TWyrazenieOcen &expression = *element->expressions[std::size_t(index)];
+    push(new ReplaceCommand<TWyrazenieOcen>(*this,
+        QStringLiteral("zmiana wyrażenia oceniającego %1").arg(FromWin1250(edited.text)), expression, edited,
+        [this, element, index](const TWyrazenieOcen &value) {
+            *element->expressions[std::size_t(index)] = value;
+            emit expressionsChanged(element);
+        }));
+    expression = edited;
+    emit expressionsChanged(element);
+    return true;
 }
 
 void GroupDocument::expressionEdited(TOcenaElementSch *element, int index)
@@ -441,11 +629,9 @@ void GroupDocument::expressionEdited(TOcenaElementSch *element, int index)
 
 bool GroupDocument::removeExpression(TOcenaElementSch *element, int index)
 {
-    if (!element || !RemoveExpression(*element, index))
+    if (!m_group || !element || index < 0 || std::size_t(index) >= element->expressions.size())
         return false;
-    changed();
-    emit expressionsChanged(element);
-    emit ticksChanged(element, nullptr);
+    push(new RemoveExpressionCommand(*this, element, index));
     return true;
 }
 

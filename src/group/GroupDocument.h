@@ -86,14 +86,19 @@ public:
 
     // --- Group data ----------------------------------------------------------
 
-    // Call after the group's own data (name, assessor, ...) were edited.
+    // Call after the group's own data (name, assessor) were edited in place;
+    // before is what they were (TakeGroupData), to undo to. Without it the
+    // edit cannot be undone and clears the history.
+    void groupDataEdited(const GroupData &before);
     void groupDataEdited();
 
     // --- Students -------------------------------------------------------------
 
     // Appends a student made with AddStudent; returns it.
     TUczen *addStudent(std::unique_ptr<TUczen> student);
-    // Call after a student's data were edited in place.
+    // Call after a student's data were edited in place; before as taken by
+    // TakeStudentData when the edit began. Without it the history clears.
+    void studentEdited(TUczen *student, const StudentData &before);
     void studentEdited(TUczen *student);
     // Removes the student with every assignment of it.
     void removeStudent(TUczen *student);
@@ -104,6 +109,9 @@ public:
 
     TOcena *addAssessment(std::unique_ptr<TSchematOceniania> scheme, const std::string &schemeFileName,
         const std::string &name, std::int32_t stage, const std::string &stageName);
+    // Call after the assessment's own data were edited in place; before as
+    // taken by TakeAssessmentData. Without it the history clears.
+    void assessmentEdited(TOcena *assessment, const AssessmentData &before);
     void assessmentEdited(TOcena *assessment);
     // Call after an assessment made elsewhere (an import) was appended to
     // the group.
@@ -135,7 +143,10 @@ public:
 
     // Appends an expression made with AddExpression (and confirmed).
     TWyrazenieOcen *addExpression(TOcenaElementSch *element, std::unique_ptr<TWyrazenieOcen> expression);
-    // Call after expression `index` of the element was edited in place.
+    // Replaces expression `index` of the element with edited.
+    bool editExpression(TOcenaElementSch *element, int index, const TWyrazenieOcen &edited);
+    // Call after expression `index` of the element was edited in place (the
+    // history clears: there is no known state to undo to).
     void expressionEdited(TOcenaElementSch *element, int index);
     // Removes expression `index`, renumbering every assignment's ticks.
     bool removeExpression(TOcenaElementSch *element, int index);
@@ -206,6 +217,14 @@ private:
     void startHistory();
     void updateModified();
     void push(QUndoCommand *command);
+    // How the views hear of a student, an assessment, an element or an
+    // expression put into the group or taken out of it by the history.
+    ListEntryCommand<TUczen>::Hooks studentHooks();
+    ListEntryCommand<TOcena>::Hooks assessmentHooks(const std::string &schemeBefore, const std::string &schemeAfter);
+    ListEntryCommand<TOcenaElementSch>::Hooks elementHooks(TOcena *assessment);
+    ListEntryCommand<TWyrazenieOcen>::Hooks expressionHooks(TOcenaElementSch *element);
+    // Before an element that is or holds the current one leaves the tree.
+    void elementLeaving(TOcena *assessment, TOcenaElementSch *element);
     // What the certificate views show now, to undo the next edit of it to.
     void refreshCertificateBaseline();
 

@@ -1,4 +1,5 @@
 #include "group/CertificateValues.h"
+#include "group/GroupOperations.h"
 #include "group/GroupDocument.h"
 #include "TempEnv.h"
 #include "group_fixture.h"
@@ -35,6 +36,23 @@ public:
             [=, this](auto *s) { m_lines << QStringLiteral("removing %1").arg(name(s)); });
         QObject::connect(&doc, &GroupDocument::studentRemoved, &m_context, [this] { m_lines << QStringLiteral("removed"); });
         QObject::connect(&doc, &GroupDocument::studentsReset, &m_context, [this] { m_lines << QStringLiteral("students"); });
+        QObject::connect(&doc, &GroupDocument::studentAdded, &m_context,
+            [=, this](auto *s) { m_lines << QStringLiteral("student added %1").arg(name(s)); });
+        QObject::connect(&doc, &GroupDocument::studentChanged, &m_context,
+            [=, this](auto *s) { m_lines << QStringLiteral("student %1").arg(name(s)); });
+        QObject::connect(&doc, &GroupDocument::groupDataChanged, &m_context, [this] { m_lines << QStringLiteral("group"); });
+        QObject::connect(&doc, &GroupDocument::assessmentAdded, &m_context,
+            [=, this](auto *a) { m_lines << QStringLiteral("assessment added %1").arg(name(a)); });
+        QObject::connect(&doc, &GroupDocument::assessmentChanged, &m_context,
+            [=, this](auto *a) { m_lines << QStringLiteral("assessment %1").arg(name(a)); });
+        QObject::connect(&doc, &GroupDocument::assessmentAboutToBeRemoved, &m_context,
+            [=, this](auto *a) { m_lines << QStringLiteral("removing assessment %1").arg(name(a)); });
+        QObject::connect(&doc, &GroupDocument::assessmentRemoved, &m_context,
+            [this] { m_lines << QStringLiteral("assessment removed"); });
+        QObject::connect(&doc, &GroupDocument::elementsReset, &m_context,
+            [=, this](auto *a) { m_lines << QStringLiteral("elements %1").arg(name(a)); });
+        QObject::connect(&doc, &GroupDocument::expressionsChanged, &m_context,
+            [=, this](auto *e) { m_lines << QStringLiteral("expressions %1").arg(name(e)); });
     }
 
     QStringList take() { return std::exchange(m_lines, {}); }
@@ -69,6 +87,14 @@ struct OpenGroup
     void tick(TUczen *student, TOcenaElementSch *element, std::vector<bool> ticks)
     {
         ASSERT_TRUE(doc.setTicks(element, student, ticks));
+    }
+
+    TUczen *addStudent(const char *surname, const char *firstName)
+    {
+        auto student = AddStudent(*doc.group());
+        student->pd(PdNazwisko) = w(surname);
+        student->pd(PdImie) = w(firstName);
+        return doc.addStudent(std::move(student));
     }
 };
 
@@ -113,6 +139,87 @@ const HistoryCase Cases[] = {
     {"fields filled", QStringLiteral("wypełnienie pól Werdana ucznia Kowalska Zofia"),
         [](OpenGroup &s) { s.doc.setCurrentStudent(s.zosia); },
         [](OpenGroup &s) { s.doc.fillCertificateFields(s.zosia, s.annual, false); }},
+
+    // Students and the group's data.
+    {"student added", QStringLiteral("dodanie ucznia Wiśniewski Adam"), nullptr,
+        [](OpenGroup &s) { s.addStudent("Wiśniewski", "Adam"); }},
+    {"student edited", QStringLiteral("zmiana danych ucznia Kowalczyk Zofia"), nullptr,
+        [](OpenGroup &s) {
+            const StudentData before = TakeStudentData(*s.zosia);
+            s.zosia->pd(PdNazwisko) = w("Kowalczyk");
+            s.zosia->annotation = false;
+            s.zosia->nameForms.pop_back();
+            s.doc.studentEdited(s.zosia, before);
+        }},
+    {"group data edited", QStringLiteral("zmiana danych grupy"), nullptr,
+        [](OpenGroup &s) {
+            const GroupData before = TakeGroupData(*s.doc.group());
+            s.doc.group()->name = w("Klasa 3b");
+            s.doc.group()->assessor = w("Ewa Nowak");
+            s.doc.groupDataEdited(before);
+        }},
+
+    // Assessments.
+    {"assessment added with another scheme", QStringLiteral("dodanie oceny Ocena próbna (klasa I)"), nullptr,
+        [](OpenGroup &s) {
+            s.doc.addAssessment(std::make_unique<TSchematOceniania>(), w("Inny schemat.smt"), w("Ocena próbna"), 1,
+                w("klasa I"));
+        }},
+    {"assessment edited", QStringLiteral("zmiana danych oceny Ocena końcowa (klasa III)"), nullptr,
+        [](OpenGroup &s) {
+            const AssessmentData before = TakeAssessmentData(*s.annual);
+            s.annual->name = w("Ocena końcowa");
+            s.annual->stage = 3;
+            s.annual->stageName = w("klasa III");
+            s.doc.assessmentEdited(s.annual, before);
+        }},
+    {"current assessment removed", QStringLiteral("usunięcie oceny Ocena roczna (klasa II)"), nullptr,
+        [](OpenGroup &s) {
+            ASSERT_EQ(s.doc.currentAssessment(), s.annual);
+            s.doc.removeAssessment(s.annual);
+        }},
+    {"other assessment removed", QStringLiteral("usunięcie oceny Ocena śródroczna (klasa II)"), nullptr,
+        [](OpenGroup &s) { s.doc.removeAssessment(s.doc.group()->assessments[0].get()); }},
+
+    // Elements.
+    {"element added", QStringLiteral("dodanie elementu schematu"), nullptr,
+        [](OpenGroup &s) { ASSERT_TRUE(s.doc.addElement(s.annual, s.top)); }},
+    {"element holding the current one removed", QStringLiteral("usunięcie elementu schematu Kompetencje edukacji"),
+        [](OpenGroup &s) {
+            s.doc.setCurrentAssessment(s.annual);
+            s.doc.setCurrentElement(s.child);
+        },
+        [](OpenGroup &s) {
+            s.doc.removeElement(s.annual, s.top);
+            EXPECT_EQ(s.doc.currentElement(), nullptr);
+        }},
+    {"element moved to the top level, renumbered", QStringLiteral("przeniesienie elementu schematu Czytanie"), nullptr,
+        [](OpenGroup &s) { ASSERT_TRUE(s.doc.moveElement(s.annual, s.child, nullptr)); }},
+    {"element moved down by one", QStringLiteral("przeniesienie elementu schematu Kompetencje edukacji"), nullptr,
+        [](OpenGroup &s) { ASSERT_TRUE(s.doc.moveElementBy(s.annual, s.top, 1)); }},
+    {"element renamed", QStringLiteral("zmiana nazwy elementu schematu"), nullptr,
+        [](OpenGroup &s) { s.doc.renameElement(s.child, w("Pisanie")); }},
+    {"requirements", QStringLiteral("zmiana wymagań elementu schematu"), nullptr,
+        [](OpenGroup &s) { s.doc.setRequirements(s.annual, s.top, {w("Czyta głośno"), "", w("Pisze")}); }},
+    {"section links", QStringLiteral("przypisanie sekcji świadectwa"), nullptr,
+        [](OpenGroup &s) { s.doc.setSectionLinks(s.annual, {"", "obow_edukacyjne"}); }},
+
+    // Expressions.
+    {"expression added", QStringLiteral("dodanie wyrażenia oceniającego $M śpiewa"), nullptr,
+        [](OpenGroup &s) {
+            auto expression = AddExpression(*s.annual, *s.top);
+            expression->text = w("$M śpiewa");
+            ASSERT_TRUE(s.doc.addExpression(s.top, std::move(expression)));
+        }},
+    {"expression edited", QStringLiteral("zmiana wyrażenia oceniającego $M rysuje"), nullptr,
+        [](OpenGroup &s) {
+            TWyrazenieOcen edited = *s.top->expressions[1];
+            edited.text = w("$M rysuje");
+            edited.studentAdvice = w("Rysuj codziennie");
+            ASSERT_TRUE(s.doc.editExpression(s.top, 1, edited));
+        }},
+    {"ticked expression removed, ticks renumbered", QStringLiteral("usunięcie wyrażenia oceniającego $M czyta płynnie"),
+        nullptr, [](OpenGroup &s) { ASSERT_TRUE(s.doc.removeExpression(s.top, 0)); }},
 };
 
 } // namespace
@@ -169,6 +276,45 @@ TEST(GroupHistory, UndoingASequenceGivesBackTheGroupThroughARemovedStudent)
     while (s.doc.history()->canRedo())
         s.doc.history()->redo();
     EXPECT_EQ(s.bytes(), last);
+}
+
+// Steps that take records out and put them back, one after another: every
+// older step must still find the very records it refers to.
+TEST(GroupHistory, UndoingStructuralStepsGivesBackTheGroupAndItsRecords)
+{
+    OpenGroup s;
+    const std::string original = s.bytes();
+    TUczen *adam = s.addStudent("Wiśniewski", "Adam");
+    s.tick(adam, s.top, {false, true, true});
+    ASSERT_TRUE(s.doc.removeExpression(s.top, 1));
+    ASSERT_TRUE(s.doc.moveElement(s.annual, s.child, nullptr));
+    s.doc.renameElement(s.child, w("Pisanie"));
+    s.doc.removeElement(s.annual, s.top);
+    s.doc.removeStudent(adam);
+    s.doc.removeAssessment(s.annual);
+    const std::string last = s.bytes();
+    ASSERT_EQ(s.doc.history()->count(), 8);
+
+    while (s.doc.history()->canUndo())
+        s.doc.history()->undo();
+    EXPECT_EQ(s.bytes(), original);
+    EXPECT_EQ(s.doc.group()->assessments[1].get(), s.annual);
+    EXPECT_EQ(s.annual->elements[0].get(), s.top);
+    EXPECT_EQ(s.top->children[0].get(), s.child);
+
+    while (s.doc.history()->canRedo())
+        s.doc.history()->redo();
+    EXPECT_EQ(s.bytes(), last);
+}
+
+TEST(GroupHistory, EditsThatChangeNothingMakeNoStep)
+{
+    OpenGroup s;
+    s.doc.studentEdited(s.zosia, TakeStudentData(*s.zosia));
+    s.doc.groupDataEdited(TakeGroupData(*s.doc.group()));
+    s.doc.assessmentEdited(s.annual, TakeAssessmentData(*s.annual));
+    EXPECT_EQ(s.doc.history()->count(), 0);
+    EXPECT_FALSE(s.doc.modified());
 }
 
 TEST(GroupHistory, ModifiedFollowsTheSavedPoint)

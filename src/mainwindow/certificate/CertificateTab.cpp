@@ -503,8 +503,9 @@ void CertificateTab::toggleLock()
 void CertificateTab::toggleAnnotation()
 {
     if (TUczen *student = m_document.currentStudent()) {
+        const StudentData before = TakeStudentData(*student);
         student->annotation = !student->annotation;
-        m_document.studentEdited(student);
+        m_document.studentEdited(student, before);
     } else if (m_uczView) {
         m_uczValues.UstawAdnotacje(!m_uczValues.Adnotacja());
     } else {

@@ -70,9 +70,12 @@ bool AssessmentCommands::addAssessment()
 
 bool AssessmentCommands::editAssessment(TOcena *assessment)
 {
-    if (!assessment || !editAssessmentDialog(*assessment))
+    if (!assessment)
         return false;
-    m_document.assessmentEdited(assessment);
+    const AssessmentData before = TakeAssessmentData(*assessment);
+    if (!editAssessmentDialog(*assessment))
+        return false;
+    m_document.assessmentEdited(assessment, before);
     return true;
 }
 

@@ -54,9 +54,7 @@ bool ExpressionCommands::edit(int row)
     TWyrazenieOcen copy = *element->expressions[std::size_t(row)];
     if (!editExpression(copy, FromWin1250(assessment->stageName), ElementScale(*assessment, *element)))
         return false;
-    *element->expressions[std::size_t(row)] = copy;
-    m_document.expressionEdited(element, row);
-    return true;
+    return m_document.editExpression(element, row, copy);
 }
 
 bool ExpressionCommands::remove(int row)

@@ -51,12 +51,13 @@ bool StudentCommands::editStudent()
     TWerdana *group = m_document.group();
     if (!student || !group)
         return false;
+    const StudentData before = TakeStudentData(*student);
     bool nameFormsChanged = false;
     const auto result = TDaneUczniaWDN::Run(m_dialogParent, *student, false, *group, &nameFormsChanged);
     // The name forms are changed at once even when the data are cancelled;
     // the group then differs from its file all the same.
     if (result != TDaneUczniaWDN::Cancelled || nameFormsChanged)
-        m_document.studentEdited(student);
+        m_document.studentEdited(student, before);
     return result != TDaneUczniaWDN::Cancelled;
 }
 
@@ -84,9 +85,12 @@ bool StudentCommands::deleteStudent()
 bool StudentCommands::editGroupData()
 {
     TWerdana *group = m_document.group();
-    if (!group || !TDaneGrupy::Run(m_dialogParent, *group))
+    if (!group)
         return false;
-    m_document.groupDataEdited();
+    const GroupData before = TakeGroupData(*group);
+    if (!TDaneGrupy::Run(m_dialogParent, *group))
+        return false;
+    m_document.groupDataEdited(before);
     return true;
 }
 
