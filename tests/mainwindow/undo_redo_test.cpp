@@ -6,14 +6,17 @@
 #include "group/GroupOperations.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/grading/AssessmentPanel.h"
 #include "mainwindow/grading/ExpressionListView.h"
 #include "mainwindow/grading/GradingTab.h"
 #include "mainwindow/grading/SchemeTreeView.h"
 #include "mainwindow/grading/models/ExpressionListModel.h"
 #include "mainwindow/grading/models/GradingIcons.h"
 #include "mainwindow/grading/models/SchemeTreeModel.h"
+#include "mainwindow/students/StudentTree.h"
 
 #include <QAction>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -87,4 +90,53 @@ TEST(UndoRedoWindow, ATickUndoneWithCtrlZLeavesTheViewAndTypingComesFirst)
     EXPECT_EQ(image(), ImageTicked);
     undo->trigger();
     EXPECT_EQ(image(), ImageNotTicked);
+}
+
+// Steps that take rows out of the views and put them back: each view shows
+// the group as it was, with the same records.
+TEST(UndoRedoWindow, StructuralStepsUndoneGiveTheViewsTheirRowsBack)
+{
+    MainWindowEnv e;
+    MessageRecorder messages;
+    MainWindow window;
+    window.resize(1100, 760);
+    ShowActive(window);
+    GroupDocument &doc = window.document();
+    doc.adopt(richGroup(), QString());
+    window.tabs()->setCurrentIndex(MainWindow::TabOceny);
+    GradingTab &tab = window.gradingTab();
+    TOcena *annual = doc.currentAssessment();
+    TOcenaElementSch *top = annual->elements[0].get();
+    TOcenaElementSch *reading = top->children[0].get();
+    QAction *undo = window.actions().Cofnij;
+    QAction *redo = window.actions().Ponow;
+    QAbstractItemModel *students = window.studentTree().model();
+    const auto studentRows = [&] { return students->rowCount(students->index(0, 0)); };
+    const int classSize = studentRows();
+
+    auto added = AddStudent(*doc.group());
+    added->pd(PdNazwisko) = w("Wiśniewski");
+    added->pd(PdImie) = w("Adam");
+    doc.addStudent(std::move(added));
+    EXPECT_EQ(studentRows(), classSize + 1);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Cofnij: dodanie ucznia Wiśniewski Adam"));
+    undo->trigger();
+    EXPECT_EQ(studentRows(), classSize);
+
+    tab.schemeTree()->setCurrentIndex(tab.schemeModel()->indexOf(reading));
+    ASSERT_EQ(doc.currentElement(), reading);
+    doc.removeElement(annual, top);
+    EXPECT_FALSE(tab.schemeModel()->indexOf(reading).isValid());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Cofnij: usunięcie elementu schematu Kompetencje edukacji"));
+    undo->trigger();
+    EXPECT_EQ(tab.schemeModel()->indexOf(reading).parent(), tab.schemeModel()->indexOf(top));
+
+    QAbstractItemModel *assessments = window.assessmentPanel().list()->model();
+    doc.removeAssessment(doc.group()->assessments[0].get());
+    EXPECT_EQ(assessments->rowCount(), 1);
+    undo->trigger();
+    ASSERT_EQ(assessments->rowCount(), 2);
+    EXPECT_EQ(assessments->index(0, 0).data().toString(), QStringLiteral("Ocena śródroczna (klasa II)"));
+    redo->trigger();
+    EXPECT_EQ(assessments->rowCount(), 1);
 }
