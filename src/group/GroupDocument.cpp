@@ -729,12 +729,18 @@ int GroupDocument::fillCertificateFields(TUczen *student, TOcena *assessment, bo
     const int sentences = FillFields(student, assessment, FillMode::Write, useNameForms);
     if (sentences < 0)
         return sentences;
-    push(new CertificateCommand(*this, QStringLiteral("wypełnienie pól Werdana ucznia %1").arg(StudentCaption(*student)),
-        student, assessment, std::move(before), SnapshotCertificate(*student, *assessment)));
-    emit certificateValuesChanged(student, assessment);
-    if (student == m_certificateBaseline.student && assessment == m_certificateBaseline.assessment)
-        refreshCertificateBaseline();
+    certificateEdited(student, assessment, std::move(before),
+        QStringLiteral("wypełnienie pól Werdana ucznia %1").arg(StudentCaption(*student)));
     return sentences;
+}
+
+void GroupDocument::certificateEdited(TUczen *student, TOcena *assessment, CertificateSnapshot before, const QString &text)
+{
+    if (!m_group || !student || !assessment)
+        return;
+    push(new CertificateCommand(
+        *this, text, student, assessment, std::move(before), SnapshotCertificate(*student, *assessment)));
+    certificateRestored(student, assessment);
 }
 
 } // namespace werdana

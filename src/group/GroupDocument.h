@@ -165,6 +165,10 @@ public:
     // assessment changed (student null: the assessment's class values; both
     // null: any student's in any assessment, as after an import).
     void certificateValuesEdited(TUczen *student, TOcena *assessment);
+    // Call after a student's certificate data in the assessment were changed
+    // in place (not through the certificate views), before as taken by
+    // SnapshotCertificate when the change began; text captions the step.
+    void certificateEdited(TUczen *student, TOcena *assessment, CertificateSnapshot before, const QString &text);
     // Composes and stores the five descriptive fields of the student from the
     // ticks of the assessment (FillFields); returns the number of
     // sentences. Throws WerdanaError, storing nothing, on a tick outside its

@@ -139,6 +139,12 @@ const HistoryCase Cases[] = {
     {"fields filled", QStringLiteral("wypełnienie pól Werdana ucznia Kowalska Zofia"),
         [](OpenGroup &s) { s.doc.setCurrentStudent(s.zosia); },
         [](OpenGroup &s) { s.doc.fillCertificateFields(s.zosia, s.annual, false); }},
+    {"certificate data of a student not on view", QStringLiteral("zmiana treści raportu ucznia Nowak Jan"), nullptr,
+        [](OpenGroup &s) {
+            CertificateSnapshot before = SnapshotCertificate(*s.jan, *s.annual);
+            SetValue(StudentCertificateData(*s.jan, s.annual->Numer, true)->values, "tresc_raportu", w("Jaś czyta."));
+            s.doc.certificateEdited(s.jan, s.annual, std::move(before), QStringLiteral("zmiana treści raportu ucznia Nowak Jan"));
+        }},
 
     // Students and the group's data.
     {"student added", QStringLiteral("dodanie ucznia Wiśniewski Adam"), nullptr,

@@ -14,6 +14,7 @@
 #include "mainwindow/grading/models/GradingIcons.h"
 #include "mainwindow/grading/models/SchemeTreeModel.h"
 #include "mainwindow/students/StudentTree.h"
+#include "mainwindow/summary/SummaryTab.h"
 
 #include <QAction>
 #include <QListView>
@@ -139,4 +140,36 @@ TEST(UndoRedoWindow, StructuralStepsUndoneGiveTheViewsTheirRowsBack)
     EXPECT_EQ(assessments->index(0, 0).data().toString(), QStringLiteral("Ocena śródroczna (klasa II)"));
     redo->trigger();
     EXPECT_EQ(assessments->rowCount(), 1);
+}
+
+TEST(UndoRedoWindow, SummaryTextTypedIsOneStepAndUndoShowsTheTextBefore)
+{
+    MainWindowEnv e;
+    MessageRecorder messages;
+    MainWindow window;
+    window.resize(1100, 760);
+    ShowActive(window);
+    GroupDocument &doc = window.document();
+    doc.adopt(richGroup(), QString());
+    TUczen *jan = doc.group()->students[1].get();
+    doc.setCurrentStudent(jan);
+    window.tabs()->setCurrentIndex(MainWindow::TabSwiadectwo); // the rest of the start first
+    window.tabs()->setCurrentIndex(MainWindow::TabZestawienie);
+    QApplication::processEvents();
+    QPlainTextEdit *memo = window.summaryTab().memo();
+    ASSERT_TRUE(memo->isEnabled());
+    const QString before = memo->toPlainText();
+
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("Jan czyta"));
+    window.tabs()->setFocus(); // leaving the memo stores its text
+    QApplication::processEvents();
+    EXPECT_EQ(window.actions().Cofnij->text(), QStringLiteral("&Cofnij: zmiana treści raportu ucznia Nowak Jan"));
+    EXPECT_TRUE(doc.modified());
+
+    window.actions().Cofnij->trigger();
+    EXPECT_EQ(memo->toPlainText(), before);
+    EXPECT_FALSE(doc.modified());
+    window.actions().Ponow->trigger();
+    EXPECT_EQ(memo->toPlainText(), before + QStringLiteral("Jan czyta"));
 }

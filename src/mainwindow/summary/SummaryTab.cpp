@@ -196,8 +196,10 @@ void SummaryTab::commitReportText()
 {
     if (!m_shownStudent || !m_shownAssessment || m_shownGroup != m_document.group())
         return;
+    CertificateSnapshot before = SnapshotCertificate(*m_shownStudent, *m_shownAssessment);
     if (StoreSummaryText(*m_shownStudent, *m_shownAssessment, m_memo->toPlainText()))
-        m_document.setModified();
+        m_document.certificateEdited(m_shownStudent, m_shownAssessment, std::move(before),
+            QStringLiteral("zmiana treści raportu ucznia %1").arg(StudentCaption(*m_shownStudent)));
     m_memo->document()->setModified(false);
 }
 
