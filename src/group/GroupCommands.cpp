@@ -279,6 +279,28 @@ void RemoveExpressionCommand::apply(bool forward)
     emit m_document.ticksChanged(m_element, nullptr);
 }
 
+AppendedStudentsCommand::AppendedStudentsCommand(GroupDocument &document, const QString &text, std::size_t first)
+    : GroupCommand(document, text, true), m_first(first)
+{
+}
+
+void AppendedStudentsCommand::apply(bool forward)
+{
+    auto &students = m_document.group()->students;
+    if (forward) {
+        for (auto &student : m_out)
+            students.push_back(std::move(student));
+        m_out.clear();
+    } else if (m_first < students.size()) {
+        const auto first = students.begin() + std::ptrdiff_t(m_first);
+        if (std::any_of(first, students.end(), [this](const auto &s) { return s.get() == m_document.currentStudent(); }))
+            m_document.setCurrentStudent(nullptr);
+        m_out.assign(std::make_move_iterator(first), std::make_move_iterator(students.end()));
+        students.erase(first, students.end());
+    }
+    emit m_document.studentsReset();
+}
+
 RemoveStudentCommand::RemoveStudentCommand(GroupDocument &document, TUczen *student)
     : GroupCommand(document, QStringLiteral("usunięcie ucznia %1").arg(StudentCaption(*student)), false),
       m_student(student)

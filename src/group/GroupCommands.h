@@ -342,6 +342,21 @@ private:
     std::vector<RemovedAssignment> m_assignments;
 };
 
+// Students appended at once (taken over from another group) from index
+// first on: undo takes them all out again, keeping the records.
+class AppendedStudentsCommand : public GroupCommand
+{
+public:
+    AppendedStudentsCommand(GroupDocument &document, const QString &text, std::size_t first);
+
+protected:
+    void apply(bool forward) override;
+
+private:
+    std::size_t m_first;
+    TList<TUczen> m_out;
+};
+
 // "Kowalski Jan": how the captions name a student.
 QString StudentCaption(const TUczen &student);
 

@@ -327,6 +327,14 @@ void GroupDocument::removeStudent(TUczen *student)
     push(new RemoveStudentCommand(*this, student));
 }
 
+void GroupDocument::studentsTakenOver(std::size_t first)
+{
+    if (!m_group || first >= m_group->students.size())
+        return;
+    push(new AppendedStudentsCommand(*this, QStringLiteral("dołączenie uczniów z innej grupy"), first));
+    emit studentsReset();
+}
+
 void GroupDocument::studentsAdded()
 {
     changed();

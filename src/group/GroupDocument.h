@@ -102,7 +102,11 @@ public:
     void studentEdited(TUczen *student);
     // Removes the student with every assignment of it.
     void removeStudent(TUczen *student);
-    // Appends students taken over from elsewhere (already numbered).
+    // Call after students were taken over from another group, appended
+    // from index first on: one step to undo.
+    void studentsTakenOver(std::size_t first);
+    // Call after students came from elsewhere with other changes (an
+    // import): the history clears.
     void studentsAdded();
 
     // --- Assessments ----------------------------------------------------------

@@ -149,6 +149,13 @@ const HistoryCase Cases[] = {
     // Students and the group's data.
     {"student added", QStringLiteral("dodanie ucznia Wiśniewski Adam"), nullptr,
         [](OpenGroup &s) { s.addStudent("Wiśniewski", "Adam"); }},
+    {"students taken over", QStringLiteral("dołączenie uczniów z innej grupy"),
+        [](OpenGroup &s) { s.doc.setCurrentStudent(s.jan); },
+        [](OpenGroup &s) {
+            auto other = richGroup();
+            ASSERT_EQ(TakeStudentsFromGroup(*s.doc.group(), *other, [](const TUczen &) { return true; }), 2);
+            s.doc.studentsTakenOver(2);
+        }},
     {"student edited", QStringLiteral("zmiana danych ucznia Kowalczyk Zofia"), nullptr,
         [](OpenGroup &s) {
             const StudentData before = TakeStudentData(*s.zosia);

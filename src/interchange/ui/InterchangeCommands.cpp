@@ -158,9 +158,10 @@ void InterchangeCommands::takeStudents()
         return;
 
     const std::unique_ptr<StudentChooser> chooser = m_chooserFactory ? m_chooserFactory(m_parent) : nullptr;
+    const std::size_t classSize = group->students.size();
     const InterchangeResult result = DolaczUczniowZGrupy(path, *group, chooser.get());
     if (result.changedGroup())
-        m_document.studentsAdded();
+        m_document.studentsTakenOver(classSize);
     tellUser(result);
 }
 
