@@ -49,6 +49,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -579,8 +580,15 @@ void MainWindow::setTabPage(Tab tab, QWidget *page)
 {
     const int current = m_tabs->currentIndex();
     QWidget *old = m_tabs->widget(tab);
-    m_tabs->removeTab(tab);
-    m_tabs->insertTab(tab, page, QString::fromUtf8(TabCaptions[tab]));
+    {
+        // While the page is out, the tabs after it sit one place lower and
+        // the current index moves with them; reacting to that would make the
+        // page of the index it passes through and swap it into the place of
+        // the page now there.
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->removeTab(tab);
+        m_tabs->insertTab(tab, page, QString::fromUtf8(TabCaptions[tab]));
+    }
     delete old;
     m_tabs->setCurrentIndex(current);
 }

@@ -6,6 +6,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/certificate/CertificateTab.h"
 #include "mainwindow/gradesheet/GradeSheetTab.h"
 #include "mainwindow/statistics/StatisticsTab.h"
 #include "mainwindow/summary/SummaryTab.h"
@@ -68,4 +69,27 @@ TEST(StartDeferral, FirstStartWorkAfterThePaintAndUnopenedTabsOnlyWhenOpened)
     EXPECT_EQ(tabs.count(), int(MainWindow::TabCount));
     QApplication::processEvents();
     EXPECT_EQ(firstShown, 1);
+}
+
+// A teacher quick enough to open a later tab before the rest of the start is
+// made: swapping the certificate and grade-sheet pages in must not shift the
+// tab she is on into another page's place (it was deleted in its stead).
+TEST(StartDeferral, ATabOpenedBeforeTheRestOfTheStartKeepsItsPage)
+{
+    MainWindowEnv e;
+    for (const MainWindow::Tab tab : {MainWindow::TabZestawienie, MainWindow::TabStatystyka}) {
+        MainWindow window;
+        QTabWidget &tabs = *window.tabs();
+        tabs.setCurrentIndex(tab);
+        QWidget *opened = tabs.currentWidget();
+        window.finishStart();
+        QApplication::processEvents();
+        EXPECT_EQ(tabs.currentIndex(), tab);
+        EXPECT_EQ(tabs.currentWidget(), opened);
+        EXPECT_EQ(tabs.count(), int(MainWindow::TabCount));
+        EXPECT_EQ(tabs.widget(MainWindow::TabSwiadectwo), &window.certificateTab());
+        EXPECT_EQ(tabs.widget(MainWindow::TabArkusz), &window.gradeSheetTab());
+        EXPECT_EQ(tabs.widget(MainWindow::TabZestawienie), &window.summaryTab());
+        EXPECT_EQ(tabs.widget(MainWindow::TabStatystyka), &window.statisticsTab());
+    }
 }
