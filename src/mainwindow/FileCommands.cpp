@@ -109,8 +109,8 @@ void FileCommands::newGroup()
     if (!closeGroup())
         return;
     m_document.newGroup("Nowa grupa");
-    if (editGroupData && editGroupData())
-        m_document.groupDataEdited();
+    if (editGroupData)
+        editGroupData();
 }
 
 void FileCommands::open()

@@ -45,7 +45,8 @@ public:
     // before the unsaved-changes question and before every save; false stops
     // the command.
     std::function<bool()> commitPendingEdits;
-    // opens the group-data dialog for a new group; true when confirmed.
+    // opens the group-data dialog for a new group and hands what it changed
+    // to the document (one step to undo); true when confirmed.
     std::function<bool()> editGroupData;
     // shows a UCZ file for printing only.
     std::function<void(const QString &path)> openUczFile;

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/TConfig.h"
 #include "core/Win1250.h"
+#include "group/GroupCommands.h"
 #include "group/GroupDocument.h"
 #include "group/GroupOperations.h"
 #include "mainwindow/FileCommands.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,23 @@ TEST_F(MainWindowTest, DamagedFileIsReportedAndLeavesNoGroup)
 
     // The window goes on working.
     EXPECT_TRUE(window.openFile(ExampleClassPath()));
+}
+
+// The data typed for a new group are one step to undo, not a change that
+// wipes the history it starts.
+TEST_F(MainWindowTest, NewGroupsDataAreAStepToUndo)
+{
+    window.fileCommands().editGroupData = [this] {
+        const GroupData before = TakeGroupData(*doc().group());
+        doc().group()->name = "Klasa 1a";
+        doc().groupDataEdited(before);
+        return true;
+    };
+    actions().PlikNowy->trigger();
+    ASSERT_TRUE(doc().isOpen());
+    ASSERT_TRUE(doc().history()->canUndo());
+    doc().history()->undo();
+    EXPECT_EQ(doc().group()->name, "Nowa grupa");
 }
 
 TEST_F(MainWindowTest, NewSaveAndReopen)
