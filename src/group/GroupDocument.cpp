@@ -41,7 +41,13 @@ GroupDocument::GroupDocument(QObject *parent) : QObject(parent), m_history(new Q
     connect(m_history, &QUndoStack::indexChanged, this, &GroupDocument::updateModified);
 }
 
-GroupDocument::~GroupDocument() = default;
+GroupDocument::~GroupDocument()
+{
+    // The history clears itself as it goes, announcing its new state; those
+    // who listen would ask a document that is no longer whole.
+    m_history->blockSignals(true);
+    delete m_history;
+}
 
 QString GroupDocument::fileName() const
 {
