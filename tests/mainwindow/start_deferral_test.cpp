@@ -87,9 +87,13 @@ TEST(StartDeferral, ATabOpenedBeforeTheRestOfTheStartKeepsItsPage)
         EXPECT_EQ(tabs.currentIndex(), tab);
         EXPECT_EQ(tabs.currentWidget(), opened);
         EXPECT_EQ(tabs.count(), int(MainWindow::TabCount));
-        EXPECT_EQ(tabs.widget(MainWindow::TabSwiadectwo), &window.certificateTab());
-        EXPECT_EQ(tabs.widget(MainWindow::TabArkusz), &window.gradeSheetTab());
-        EXPECT_EQ(tabs.widget(MainWindow::TabZestawienie), &window.summaryTab());
-        EXPECT_EQ(tabs.widget(MainWindow::TabStatystyka), &window.statisticsTab());
+        // The tab not opened is made here, before the pages are compared.
+        const QWidget *pages[] = {&window.certificateTab(), &window.gradeSheetTab(), &window.summaryTab(),
+            &window.statisticsTab()};
+        EXPECT_EQ(tabs.currentWidget(), opened);
+        EXPECT_EQ(tabs.widget(MainWindow::TabSwiadectwo), pages[0]);
+        EXPECT_EQ(tabs.widget(MainWindow::TabArkusz), pages[1]);
+        EXPECT_EQ(tabs.widget(MainWindow::TabZestawienie), pages[2]);
+        EXPECT_EQ(tabs.widget(MainWindow::TabStatystyka), pages[3]);
     }
 }
