@@ -4,7 +4,7 @@
 // class of 40.
 
 #include "BenchMain.h"
-#include "GrownClass.h"
+#include "ExampleClass.h"
 
 #include "core/Heap.h"
 #include "group/GroupDocument.h"
@@ -24,22 +24,6 @@
 using namespace werdana;
 
 namespace {
-
-QString ExampleClassPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples/Przykładowa klasa 2b.wdn"));
-}
-
-// The element with the most expressions: the worst a tick gets.
-TOcenaElementSch *Richest(TList<TOcenaElementSch> &elements, TOcenaElementSch *best = nullptr)
-{
-    for (auto &element : elements) {
-        if (!best || element->expressions.size() > best->expressions.size())
-            best = element.get();
-        best = Richest(element->children, best);
-    }
-    return best;
-}
 
 bool OpenExample(GroupDocument &doc, benchmark::State &state)
 {

@@ -3,7 +3,7 @@
 // heap a full history of typical changes holds.
 
 #include "BenchMain.h"
-#include "GrownClass.h"
+#include "ExampleClass.h"
 #include "MemoryCounter.h"
 
 #include "core/Heap.h"
@@ -23,21 +23,6 @@
 using namespace werdana;
 
 namespace {
-
-QString ExampleClassPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples/Przykładowa klasa 2b.wdn"));
-}
-
-TOcenaElementSch *Richest(TList<TOcenaElementSch> &elements, TOcenaElementSch *best = nullptr)
-{
-    for (auto &element : elements) {
-        if (!best || element->expressions.size() > best->expressions.size())
-            best = element.get();
-        best = Richest(element->children, best);
-    }
-    return best;
-}
 
 // The example class grown to 40 children.
 bool OpenClassOf40(GroupDocument &doc, benchmark::State &state)

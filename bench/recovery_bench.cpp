@@ -4,7 +4,7 @@
 // the copies back at start.
 
 #include "BenchMain.h"
-#include "GrownClass.h"
+#include "ExampleClass.h"
 
 #include "core/Heap.h"
 #include "core/Support.h"
@@ -39,21 +39,6 @@ bool OpenFullClass(GroupDocument &doc, benchmark::State &state)
         for (auto &assessment : group.assessments)
             doc.fillCertificateFields(student.get(), assessment.get(), true);
     return true;
-}
-
-// The element with the most sentences, where the teacher ticks most.
-TOcenaElementSch *Richest(const TList<TOcenaElementSch> &elements)
-{
-    TOcenaElementSch *best = nullptr;
-    for (const auto &element : elements) {
-        TOcenaElementSch *candidate = element.get();
-        if (TOcenaElementSch *below = Richest(element->children);
-            below && below->expressions.size() > candidate->expressions.size())
-            candidate = below;
-        if (!best || candidate->expressions.size() > best->expressions.size())
-            best = candidate;
-    }
-    return best;
 }
 
 // A tick as the grading view makes it, with the copy listening: the

@@ -1,10 +1,14 @@
 #pragma once
 
-// A class of a given size for the benchmarks that want a full class of 40:
-// the extra children copy the data and the ticks of the group's own ones.
+// The example class beside the benchmark programs, grown to the size a
+// benchmark wants, and the element where the teacher ticks most.
 
 #include "group/Group.h"
 #include "group/GroupOperations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +17,23 @@
 
 namespace werdana {
 
+inline QString ExampleClassPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples/Przykładowa klasa 2b.wdn"));
+}
+
+// The element with the most expressions: the worst a tick gets.
+inline TOcenaElementSch *Richest(const TList<TOcenaElementSch> &elements, TOcenaElementSch *best = nullptr)
+{
+    for (const auto &element : elements) {
+        if (!best || element->expressions.size() > best->expressions.size())
+            best = element.get();
+        best = Richest(element->children, best);
+    }
+    return best;
+}
+
+// The extra children copy the data and the ticks of the group's own ones.
 inline void GrowClass(TWerdana &group, std::size_t size)
 {
     const std::size_t original = group.students.size();
